@@ -1,0 +1,121 @@
+// The exchange data object: defaults, release and the entity index.
+#include "JwwGaibu.h"
+
+const char16_t* const kDefaultFont = u"<ＭＳ ゴシック>";
+
+TJGdata::TJGdata() {
+    // RGB is left alone by DataInit: zeros until an "hrgb" line fills it.
+    for (int32_t& v : RGB) v = 0;
+    DataInit();
+}
+
+TJGdata::~TJGdata() { DataFree(); }
+
+void TJGdata::DataInit() {
+    MojiCode = false;
+    Zusun = false;
+    WidF = false;
+    Jikukaku = 0;
+    ZumenFile.clear();
+    CurFont.clear();
+    for (double& s : LGrpScale) s = 1.0;
+    ZumenXsize = 1189;  // the ISO A0 sheet
+    ZumenYsize = 841;
+    for (TJwwMojisyu& m : Mojisyu) m = TJwwMojisyu{};
+    AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0;
+
+    CurLGrp = CurLay = CurWid = 0;
+    CurCol = CurLtp = CurMjs = CurMjsC = 1;
+    CurMjsW = CurMjsH = 2.0;
+    CurMjsD = 0.0;
+
+    LGrpStat.assign(16, 0);
+    LGrpName.assign(16, std::u16string());
+    LayStat.assign(256, 0);
+    LayName.assign(256, std::u16string());
+    IPoints.assign(100, TJwwIndPoint{});
+    IPointN = 0;
+
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
+        w_FlgPCol = w_FlgSCol = true;
+    w_IPNo = w_LGrp = w_Lay = w_Wid = w_Mbs = w_Attr = w_CrvNo = w_SlCol = 0;
+    w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
+    w_MjsW = w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_Font = kDefaultFont;
+    w_CrvFl = w_DimFl = false;
+
+    EntSunLine = TJwwEntLine{};
+    EntSunLine.att.Col = 1;
+    EntSunLine.att.Ltp = 1;
+    EntSunLine.x2 = 1;
+
+    EntN = 0;
+    EntNo.clear();
+    EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = EntSld2N =
+        EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
+    EntLine.clear();
+    EntCirc.clear();
+    EntArc.clear();
+    EntText.clear();
+    EntPnt.clear();
+    EntMark.clear();
+    EntDim.clear();
+    EntBlk.clear();
+    EntSld2.clear();
+    EntSld3.clear();
+    EntSld4.clear();
+    EntSldC.clear();
+    EntSldE.clear();
+    EntSldO.clear();
+    EntSldG.clear();
+
+    t_MemN = 0;
+    t_Mem.clear();
+    t_PLineN = 0;
+    t_PLine.clear();
+    aCol = aSCol = 0;
+}
+
+// Releases the arrays; the counts are left as they were (only the destructor uses it).
+void TJGdata::DataFree() {
+    std::vector<int32_t>().swap(LGrpStat);
+    std::vector<std::u16string>().swap(LGrpName);
+    std::vector<int32_t>().swap(LayStat);
+    std::vector<std::u16string>().swap(LayName);
+    std::vector<TJwwIndPoint>().swap(IPoints);
+    std::vector<TJwwEntNo>().swap(EntNo);
+    std::vector<TJwwEntLine>().swap(EntLine);
+    std::vector<TJwwEntCircle>().swap(EntCirc);
+    std::vector<TJwwEntArc>().swap(EntArc);
+    std::vector<TJwwEntText>().swap(EntText);
+    std::vector<TJwwEntPnt>().swap(EntPnt);
+    std::vector<TJwwEntMark>().swap(EntMark);
+    std::vector<TJwwEntDim>().swap(EntDim);
+    std::vector<TJwwEntBlk>().swap(EntBlk);
+    std::vector<TJwwEntSld2>().swap(EntSld2);
+    std::vector<TJwwEntSld3>().swap(EntSld3);
+    std::vector<TJwwEntSld4>().swap(EntSld4);
+    std::vector<TJwwEntSldC>().swap(EntSldC);
+    std::vector<TJwwEntSldC>().swap(EntSldE);
+    std::vector<TJwwEntSldD>().swap(EntSldO);
+    std::vector<TJwwEntSldD>().swap(EntSldG);
+    std::vector<std::u16string>().swap(t_Mem);
+    std::vector<TJwwPLine>().swap(t_PLine);
+}
+
+void TJGdata::SetEntNo(int32_t a_yn, int32_t a_no) {
+    TJwwEntNo& e = AppendCounted(EntNo, EntN);
+    e.yn = a_yn;
+    e.no = a_no;
+}
+
+void TJGdata::SetEntAttr(TJwwEntAttr& at) {
+    at.IPNo = w_IPNo;
+    at.LGrp = w_LGrp;
+    at.Lay = w_Lay;
+    at.Col = w_Col;
+    at.Ltp = w_Ltp;
+    at.Wid = w_Wid;
+    at.Attr = w_Attr;
+}

@@ -1,0 +1,84 @@
+// MyFunc: the stateless text, number and geometry vocabulary of the whole system,
+// plus the thin OS layer (files, code page, regional separators, Escape key).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// ---- Numbers as text (the file format of the exchange and settings files) ----
+std::u16string BoolToFlag(bool flag);
+int32_t TextToInt(const std::u16string& text);
+std::u16string IntToText(int32_t n);
+double TextToFloat(const std::u16string& text);
+std::u16string FloatToText(double value);
+// Appends FloatToText(value) to out without a temporary (hot path of the writers).
+void AppendFloatText(std::u16string& out, double value);
+
+// ---- Text primitives: positions and lengths in UTF-16 code units from 0 ----
+int32_t TextLength(const std::u16string& text);
+std::u16string CharAt(const std::u16string& text, int32_t index);
+int32_t TextPos(const std::u16string& sub, const std::u16string& text);
+std::u16string TextFrom(const std::u16string& text, int32_t index);
+std::u16string TextMid(const std::u16string& text, int32_t index, int32_t count);
+std::u16string StripSpaces(const std::u16string& text);
+bool IsHalfWidth(const std::u16string& text);
+bool IsHalfWidthUnit(char16_t unit);
+int32_t SurrogateKind(const std::u16string& text);
+
+// ---- Files (never raise; paths are UTF-16) ----
+bool FilePresent(const std::u16string& path);
+bool RemoveFile(const std::u16string& path);
+
+// ---- Value formatting, rounding and plane geometry ----
+std::u16string FormatFixed(double value, int32_t decimals);
+std::u16string FormatGrouped(double value, int32_t decimals);
+std::u16string TrimFractionZeros(const std::u16string& text);
+double RoundDigits(double value, int32_t decimals, int32_t mode);
+void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry);
+double LineAngleRad(double dx, double dy);
+double LineAngleDeg(double dx, double dy);
+double NormalizeDeg(double angle);
+double PointDistance(double x1, double y1, double x2, double y2);
+double TextRunLength(const std::u16string& text, double width, double spacing);
+bool SameValueEps(double a, double b);
+int32_t PackRGB(int32_t r, int32_t g, int32_t b);
+
+// ---- Character-width conversion ----
+std::u16string ToFullWidth(const std::u16string& text);
+
+// ---- OS layer: text files ----
+enum class TTextEncoding { Ansi, Utf8Bom, Utf16LE, Utf16BE };
+
+// Decodes a whole file's bytes by its byte-order mark, else in the ANSI code page.
+// Invalid sequences become U+FFFD; never fails.
+std::u16string DecodeText(const std::string& bytes, TTextEncoding* found = nullptr);
+// UTF-8 with the mark EF BB BF in front.
+std::string EncodeUtf8Bom(const std::u16string& text);
+// The ANSI code page without a mark; characters it lacks become its default
+// replacement character ("?"), never a best-fit look-alike.
+std::string EncodeAnsi(const std::u16string& text);
+// Plain conversions (no mark), used for paths and tools.
+std::string Utf16ToUtf8(const std::u16string& text);
+std::u16string Utf8ToUtf16(const std::string& bytes);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+// Writes bytes to a temporary file beside path and then replaces path with it in
+// one step, so a reader never sees a half-written file. On failure the temporary
+// file is removed, path is left as it was, and false is returned.
+bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes);
+
+// ---- OS layer: process and user settings ----
+// Full path of the running executable.
+std::u16string ExePath();
+// The user's regional separators, read once ("." and "," where there are none).
+char16_t RegionalDecimalSeparator();
+char16_t RegionalThousandSeparator();
+// Overrides the regional separators (tests; 0 restores the system's).
+void SetRegionalSeparatorsForTest(char16_t decimal, char16_t thousand);
+
+// True while the Escape key is held down at this moment (a poll, not a queued key).
+bool EscapePressed();
+// Replaces the poll (tests); an empty function restores the real one.
+void SetEscapePollForTest(std::function<bool()> poll);
