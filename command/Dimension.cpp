@@ -1,1 +1,254 @@
-#include "Unit1.h"
+// RunGaibuProc: the horizontal dimension from the three indicated points to the
+// command lines written back into the host's exchange file.
+//   point 1, point 2   the measured points (start end, end end)
+//   point 3            a point on the dimension line
+// The dimension line runs parallel to the host's axis angle.
+#include "Dimension.h"
+
+#include <cmath>
+
+#include "MyFunc.h"
+
+namespace {
+
+// The text direction and the end marks use the full-precision circle constant; the
+// rotations of MyFunc keep their own fifteen-digit one.
+constexpr double kPi = 3.141592653589793238462643383279502884;
+constexpr double kEps = 1e-10;  // lengths closer to zero than this are zero
+
+struct TPt {
+    double x = 0, y = 0;
+};
+
+TPt Rotate(TPt p, TPt c, double angle) {
+    TPt r;
+    RotatePoint(p.x, p.y, c.x, c.y, angle, r.x, r.y);
+    return r;
+}
+
+double Rad(double deg) { return deg / 180 * kPi; }
+
+TPt IndicatedPoint(const TJGdata& jg, size_t k) {
+    if (k >= jg.IPoints.size()) return TPt{};
+    return TPt{jg.IPoints[k].x, jg.IPoints[k].y};
+}
+
+// One end of the dimension: the foot A of the measured point P on the dimension line
+// through P3, and its extension line Es-Ee.
+struct TDimEnd {
+    TPt A, Es, Ee;
+};
+
+// Turned into the axis frame centred on P and back again, not projected in closed form:
+// the two differ in the last bits, and every bit of the answer counts.
+TDimEnd FootOf(TPt p, TPt p3, double theta, double extGap, double extOver) {
+    const TPt r = Rotate(p3, p, -theta);
+    TDimEnd e;
+    e.A = Rotate(TPt{p.x, r.y}, p, theta);
+    // The extension line leaves the measured point towards the dimension line.
+    const double s = r.y >= p.y ? 1 : -1;
+    e.Es = Rotate(TPt{p.x, p.y + s * extGap}, p, theta);
+    e.Ee = Rotate(TPt{p.x, r.y + s * extOver}, p, theta);
+    return e;
+}
+
+// Points outwards at this end, or inwards when the marks do not fit between the ends.
+double EndAngle(double dx, double dy, bool reversed) {
+    double a = LineAngleDeg(dx, dy);
+    if (reversed) {
+        a = a + 180;
+        if (a >= 360) a = a - 360;
+    }
+    return a;
+}
+
+void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s,
+             double scale) {
+    if (reversed && s.RevOver > kEps) {
+        const double phi = Rad(angle + 180);
+        jg.S_Attr(4);
+        jg.S_Line(a.x, a.y, a.x + s.RevOver * PortableCos(phi), a.y + s.RevOver * PortableSin(phi));
+    }
+    if (style == 0) {
+        // Line arrows follow the layer group's scale but never the marker magnification.
+        const double len = s.ArrowLen * scale;
+        const double phi1 = Rad(angle + 180 + s.ArrowAng);
+        jg.S_Attr(4);
+        jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi1), a.y + len * PortableSin(phi1));
+        const double phi2 = Rad(angle + 180 - s.ArrowAng);
+        jg.S_Attr(4);
+        jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi2), a.y + len * PortableSin(phi2));
+    } else if (style >= 1 && style <= 11) {
+        // The host sizes markers itself: magnified by MarkScale, not by the scale.
+        jg.S_Attr(4);
+        jg.S_Mark(a.x, a.y, s.MarkScale, angle, style);
+    }
+}
+
+std::u16string UnlessBlank(const std::u16string& text) {
+    return StripSpaces(text).empty() ? std::u16string() : text;
+}
+
+}  // namespace
+
+double CurrentScale(const TJGdata& jg) {
+    return (jg.CurLGrp >= 0 && jg.CurLGrp < 16) ? jg.LGrpScale[jg.CurLGrp] : 1.0;
+}
+
+TDimSnapshot TakeDimSnapshot(const TForm1& form, double scale) {
+    TDimSnapshot s;
+    s.StartStyle = form.ComboBox1.ItemIndex;
+    s.EndStyle = form.ComboBox2.ItemIndex;
+    s.MarkScale = TextToFloat(form.Edit1.Text);
+    s.ArrowLen = TextToFloat(form.Edit7.Text);
+    s.ArrowAng = TextToFloat(form.Edit8.Text);
+    s.TextTypeChoice = form.ComboBox3.ItemIndex;
+    s.PreText = UnlessBlank(form.Edit2.Text);
+    s.PostText = UnlessBlank(form.Edit3.Text);
+    s.Decimals = form.ComboBox4.ItemIndex;
+    s.RoundMode = form.ComboBox5.ItemIndex;
+    s.ZeroShow = form.RadioGroup1.ItemIndex;
+    s.UnitIndex = form.RadioGroup2.ItemIndex;
+    s.GroupThousands = form.CheckBox1.Checked;
+    s.AddUnit = form.CheckBox2.Checked;
+    s.FullWidth = form.CheckBox3.Checked;
+    s.AsDimEntity = form.CheckBox4.Checked;
+    s.TextGap = TextToFloat(form.Edit4.Text) * scale;
+    s.ExtGap = TextToFloat(form.Edit5.Text) * scale;
+    s.ExtOver = TextToFloat(form.Edit6.Text) * scale;
+    s.RevOver = TextToFloat(form.Edit9.Text) * scale;
+    return s;
+}
+
+// Item 0 of the list names the host's current type. A free current type keeps the host's
+// own sizes; a numbered one outside 1..10 falls back to type 1.
+TDimTextType ChooseTextType(int32_t choice, const TJGdata& jg) {
+    TDimTextType t;
+    int32_t n = choice;
+    if (n < 1 || n > 10) {
+        if (jg.CurMjs == 0) {
+            t.number = 0;
+            t.W = jg.CurMjsW;
+            t.H = jg.CurMjsH;
+            t.D = jg.CurMjsD;
+            t.C = jg.CurMjsC;
+            return t;
+        }
+        n = (jg.CurMjs >= 1 && jg.CurMjs <= 10) ? jg.CurMjs : 1;
+    }
+    const TJwwMojisyu& m = jg.Mojisyu[n];
+    t.number = n;
+    t.W = m.w;
+    t.H = m.h;
+    t.D = m.d;
+    t.C = m.col;
+    return t;
+}
+
+// Unit, rounding, decimals, separators and zeros first; the prefix, unit and suffix
+// are added after the full-width conversion and stay as the user typed them.
+std::u16string DimValueText(double len, const TDimSnapshot& s) {
+    double length = len;
+    if (s.UnitIndex == 1) length = length / 1000;
+    const double v = RoundDigits(length, s.Decimals, s.RoundMode);
+    std::u16string text = s.GroupThousands ? FormatGrouped(v, s.Decimals) : FormatFixed(v, s.Decimals);
+    if (s.ZeroShow == 0) text = TrimFractionZeros(text);
+    if (s.FullWidth) text = ToFullWidth(text);
+    text = s.PreText + text;
+    if (s.AddUnit) text += s.UnitIndex == 1 ? u"ｍ" : u"mm";
+    text += s.PostText;
+    return text;
+}
+
+double TextAngleDeg(double theta) {
+    double alpha = NormalizeDeg(theta);
+    if (alpha >= 180) alpha = alpha - 180;
+    if (alpha > 90.0000000001) alpha = alpha + 180;
+    return alpha;
+}
+
+double EndExtent(int32_t style, const TDimSnapshot& s, double scale) {
+    double base = 0;
+    switch (style) {
+        case 0: base = s.ArrowLen * PortableCos(Rad(s.ArrowAng)); break;
+        case 1: case 6: case 9: case 11: base = 7.5; break;
+        case 2: case 3: case 4: case 5: case 7: base = 1.25; break;
+        case 8: case 10: base = 1.25 * std::sqrt(2.0); break;
+        default: return 0;
+    }
+    if (style > 0) base = base * s.MarkScale;
+    return base * scale;
+}
+
+void TForm1::RunGaibuProc() {
+    if (!JG) return;
+    TJGdata& jg = *JG;
+    const double scale = CurrentScale(jg);
+    const TDimSnapshot s = TakeDimSnapshot(*this, scale);
+    const double theta = jg.Jikukaku;
+    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
+
+    const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
+    const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
+    const TPt a1 = e1.A, a2 = e2.A;
+    const double len = PointDistance(a1.x, a1.y, a2.x, a2.y);
+    // The host cannot draw a dimension of length zero; its file stays as it was.
+    if (std::fabs(len) < kEps) {
+        if (Window) Window->ShowQuestion(u"寸法が「0」になりますので作図出来ません");
+        return;
+    }
+
+    LabelM = u"処理中です";
+    if (Window) Window->RepaintStatus();
+
+    jg.S_LGrp(jg.CurLGrp);
+    jg.S_Lay(jg.CurLay);
+    jg.S_Col(jg.CurCol, 0);
+    jg.S_PCol(jg.CurCol, 0);
+    jg.S_Ltp(jg.CurLtp, 0);
+    jg.S_Wid(jg.CurWid);
+    jg.S_Font(jg.CurFont);
+
+    jg.S_Attr(4);
+    jg.S_Line(e1.Es.x, e1.Es.y, e1.Ee.x, e1.Ee.y);
+    jg.S_Attr(4);
+    jg.S_Line(e2.Es.x, e2.Es.y, e2.Ee.x, e2.Ee.y);
+
+    // The value text, centred on the dimension line by its run length and raised by TextGap.
+    const TDimTextType tt = ChooseTextType(s.TextTypeChoice, jg);
+    const std::u16string value = DimValueText(PointDistance(a1.x, a1.y, a2.x, a2.y), s);
+    const double tl = TextRunLength(value, tt.W, tt.D);
+    const double alpha = TextAngleDeg(theta);
+    double ox = 0, oy = 0;
+    RotatePoint(-tl * scale / 2, s.TextGap, 0, 0, alpha, ox, oy);
+    const TPt t{(a1.x + a2.x) / 2 + ox, (a1.y + a2.y) / 2 + oy};
+    const TPt dir{10 * PortableCos(Rad(alpha)), 10 * PortableSin(Rad(alpha))};
+
+    if (!s.AsDimEntity) {
+        jg.S_Attr(4);
+        jg.S_Line(a1.x, a1.y, a2.x, a2.y);
+        jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
+        jg.S_Mbs(0);
+        jg.S_Attr(4);
+        jg.S_Text(2, t.x, t.y, dir.x, dir.y, value);
+    } else {
+        jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
+        jg.S_Dim(a1.x, a1.y, a2.x, a2.y, t.x, t.y, dir.x, dir.y, value);
+    }
+
+    // Marks that do not fit between the ends are turned round and drawn outside.
+    const bool reversed = EndExtent(s.StartStyle, s, scale) + EndExtent(s.EndStyle, s, scale) >
+                          PointDistance(a1.x, a1.y, a2.x, a2.y);
+    const double ang1 = EndAngle(a1.x - a2.x, a1.y - a2.y, reversed);
+    const double ang2 = EndAngle(a2.x - a1.x, a2.y - a1.y, reversed);
+    DrawEnd(jg, a1, ang1, s.StartStyle, reversed, s, scale);
+    jg.S_Attr(4);
+    DrawEnd(jg, a2, ang2, s.EndStyle, reversed, s, scale);
+
+    // Hand the host its own text type back.
+    jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
+
+    LabelM = u"ファイル生成中です";
+    if (Window) Window->RepaintStatus();
+    jg.SaveTempFile(ExeDir + u"JWC_TEMP.TXT");
+}

@@ -1,1 +1,257 @@
+// Geometry commands: one entity each, drawn by the host with the attributes set
+// before it. Values are written as given, separated by single blanks:
+//   0 0 100 0                  a line (no key)
+//   ci 0 0 5   ci 0 0 5 0 90 1 0   pt 1.5 2   pt 0 0 1 45 -3
+//   cs 10 20 1 0 "123          a text: everything after the quotation mark
+//   msg / 0 0 100 0 / cs 50 2 1 0 "100     a dimension, three lines
+//   sl ...  sc ...  se ...  so ...  sg ...
+// The host cannot draw a degenerate entity, so those are dropped silently.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
 #include "JwwGaibu.h"
+#include "MyFunc.h"
+
+constexpr double kEps = 1e-10;  // coordinates closer than this are the same
+
+static bool SamePoint(double x1, double y1, double x2, double y2) {
+    return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+static bool NoDirection(double dx, double dy) { return std::fabs(dx) <= kEps && std::fabs(dy) <= kEps; }
+
+// One line is composed at a time; the buffer keeps its capacity so the many
+// lines of a large answer cost no allocation besides the stored copy.
+static std::u16string& LineBuf(const char16_t* key) {
+    static std::u16string buf;
+    buf.assign(key);
+    return buf;
+}
+
+// Appends the values, each after one blank ("key v1 v2 ..."); with no key the
+// first value opens the line.
+static void AppendValues(std::u16string& s, std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!s.empty()) s += u' ';
+        AppendFloatText(s, v);
+    }
+}
+
+static const char16_t* TextKey(int32_t no) {
+    static const char16_t* const kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                            u"cp", u"ct", u"ck", u"cz", u"c2"};
+    return (no >= 0 && no <= 9) ? kKeys[no] : kKeys[0];
+}
+
+// a·b as the exact sum p + e of two doubles (Dekker; no fused multiply-add).
+static void TwoProduct(double a, double b, double& p, double& e) {
+    p = a * b;
+    const double ca = 134217729.0 * a, cb = 134217729.0 * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// Whether len < t × 1e-10, decided with about twice the precision of a double:
+// 1e-10 is kEps plus the part of it that a double cannot hold.
+static bool BelowSteps(double len, double t) {
+    constexpr double kEpsLow = -3.6432197315497742e-27;  // 1e-10 - kEps
+    double p, e;
+    TwoProduct(t, kEps, p, e);
+    return ((len - p) - e) - t * kEpsLow < 0;
+}
+
+// The dimension value when the caller gives none: the line's length rounded to
+// the nearest multiple of 1e-10 (half up), which hides the last-bit noise of the
+// distance; 100 gives "100" and 1/3 gives "0.3333333333". Plain double arithmetic
+// misrounds lengths within a rounding error of a half step, so the count of steps
+// is settled exactly, and the result is the double nearest to count × 1e-10.
+static double DimLength(double lx1, double ly1, double lx2, double ly2) {
+    const double len = PointDistance(lx1, ly1, lx2, ly2);
+    const double q = len / kEps;
+    if (q < 0x1p51) {
+        double n = std::trunc(q + 0.5);
+        if (BelowSteps(len, n - 0.5))
+            n -= 1;
+        else if (!BelowSteps(len, n + 0.5))
+            n += 1;
+        return n / 1e10;
+    }
+    // Lengths from about 225 m: a double resolves the step no better than this.
+    return std::trunc(q + 0.5) / 1e10;
+}
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+    if (SamePoint(x1, y1, x2, y2)) return;
+    std::u16string& s = LineBuf(u"");
+    AppendValues(s, {x1, y1, x2, y2});
+    SendMem(s);
+}
+
+void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+
+void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+    ++t_PLineN;
+    if (t_PLine.size() < static_cast<size_t>(t_PLineN)) t_PLine.resize(static_cast<size_t>(t_PLineN));
+    t_PLine[static_cast<size_t>(t_PLineN) - 1] = TJwwPLine{px1, py1, px2, py2};
+}
+
+void TJGdata::S_PLineReset() {
+    t_PLineN = 0;
+    std::vector<TJwwPLine>().swap(t_PLine);
+}
+
+// A single segment goes out as a plain line: a polyline of one line is no group.
+void TJGdata::S_PLine() {
+    if (t_PLineN == 0) return;
+    if (t_PLineN == 1) {
+        const TJwwPLine& p = t_PLine[0];
+        S_Line(p.x1, p.y1, p.x2, p.y2);
+        return;
+    }
+    S_PLineStart();
+    for (int32_t i = 0; i < t_PLineN; ++i) {
+        const TJwwPLine& p = t_PLine[static_cast<size_t>(i)];
+        S_Line(p.x1, p.y1, p.x2, p.y2);
+    }
+    S_PLineEnd();
+}
+
+void TJGdata::S_Ten(double x, double y) {
+    std::u16string& s = LineBuf(u"pt");
+    AppendValues(s, {x, y});
+    SendMem(s);
+}
+
+// Marker codes the host does not know become -3; a size factor of zero would
+// make the marker vanish, so it becomes 1.
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+    if (cod < -7 || cod > 11) cod = -3;
+    if (std::fabs(bai) <= kEps) bai = 1;
+    std::u16string& s = LineBuf(u"pt");
+    AppendValues(s, {x, y, bai, ang});
+    s += u' ';
+    s += IntToText(cod);
+    SendMem(s);
+}
+
+void TJGdata::S_Circle(double x, double y, double r) {
+    if (r <= kEps) return;
+    std::u16string& s = LineBuf(u"ci");
+    AppendValues(s, {x, y, r});
+    SendMem(s);
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+    if (r <= kEps || std::fabs(h) <= kEps) return;
+    std::u16string& s = LineBuf(u"ci");
+    AppendValues(s, {x, y, r, sa, ea, h, ka});
+    SendMem(s);
+}
+
+// The text runs to the end of the line after the quotation mark, blanks and
+// quotation marks included; there is no closing mark.
+void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
+    if (NoDirection(x2, y2)) return;
+    if (StripSpaces(m).empty()) return;
+    std::u16string& s = LineBuf(TextKey(no));
+    AppendValues(s, {x1, y1, x2, y2});
+    s += u" \"";
+    s += m;
+    SendMem(s);
+}
+
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+                    double ty2, const std::u16string& m) {
+    if (SamePoint(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) return;
+    std::u16string t = m;
+    if (StripSpaces(m).empty()) t = FloatToText(DimLength(lx1, ly1, lx2, ly2));
+    SendMem(u"msg");
+    std::u16string& s = LineBuf(u"");
+    AppendValues(s, {lx1, ly1, lx2, ly2});
+    SendMem(s);
+    s.assign(u"cs");
+    AppendValues(s, {tx1, ty1, tx2, ty2});
+    s += u" \"";
+    s += t;
+    SendMem(s);
+}
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+    if (SamePoint(x1, y1, x2, y2)) return;
+    std::u16string& s = LineBuf(u"sl");
+    AppendValues(s, {x1, y1, x2, y2});
+    SendMem(s);
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
+    std::u16string& s = LineBuf(u"sl");
+    AppendValues(s, {x1, y1, x2, y2, x3, y3});
+    SendMem(s);
+}
+
+// A corner that repeats another drops out; when the remaining three cannot
+// form a triangle either, nothing is drawn.
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4) {
+    if (SamePoint(x2, y2, x1, y1)) return S_Solid3(x1, y1, x3, y3, x4, y4);
+    if (SamePoint(x3, y3, x1, y1)) return;
+    if (SamePoint(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+    if (SamePoint(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
+    if (SamePoint(x4, y4, x2, y2)) return;
+    if (SamePoint(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+    std::u16string& s = LineBuf(u"sl");
+    AppendValues(s, {x1, y1, x2, y2, x3, y3, x4, y4});
+    SendMem(s);
+}
+
+// Circular and ring solids: centre, radius, flatness, tilt, the two angles, and
+// the fill code (integer) or the inner radius.
+static bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <= kEps; }
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+    if (FlatOrEmpty(r, h)) return;
+    if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
+    std::u16string& s = LineBuf(u"sc");
+    AppendValues(s, {x, y, r, h, ka, sa, da});
+    s += u' ';
+    s += IntToText(cod);
+    SendMem(s);
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+    if (FlatOrEmpty(r, h)) return;
+    if (cod != 0 && cod != 100) return;
+    std::u16string& s = LineBuf(u"se");
+    AppendValues(s, {x, y, r, h, ka, sa, da});
+    s += u' ';
+    s += IntToText(cod);
+    SendMem(s);
+}
+
+// A ring needs an inner radius strictly between 0 and the outer one.
+static bool BadRing(double r, double h, double ri) {
+    return r <= kEps || ri <= kEps || ri >= r - kEps || std::fabs(h) <= kEps;
+}
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+    if (BadRing(r, h, ri)) return;
+    std::u16string& s = LineBuf(u"so");
+    AppendValues(s, {x, y, r, h, ka, sa, da, ri});
+    SendMem(s);
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+    if (BadRing(r, h, ri)) return;
+    std::u16string& s = LineBuf(u"sg");
+    AppendValues(s, {x, y, r, h, ka, sa, da, ri});
+    SendMem(s);
+}

@@ -1,1 +1,583 @@
+// Reads the host's JWC_TEMP.TXT into TJGdata.
+// One statement per line; the first token is the key:
+//   hk 30            axis angle
+//   hs 1 1 ... 1     scale of each of the 16 layer groups
+//   lg3 2            layer group 3 (state 2); ly, lc, lt, lw, cn, cc likewise
+//   hp1 10 20        indicated point 1
+//   hhp2             the next entity was picked at indicated point 2
+//   0 0 100 0        a line: no key (entity lines are in JwwGaibuReadEnt.cpp)
+// A line that no rule accepts is skipped. Attribute lines stay in force for every
+// later entity, so the meaning of a line depends on the lines before it.
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
 #include "JwwGaibu.h"
+#include "JwwGaibuReadLine.h"
+#include "MyFunc.h"
+
+// ---- Tokens ----
+
+// The characters below 64 that end or switch a token: blank, tab, quotation mark,
+// equals sign. Everything else is part of a token.
+constexpr uint64_t kSpecialChars =
+    (uint64_t{1} << u' ') | (uint64_t{1} << u'\t') | (uint64_t{1} << u'"') | (uint64_t{1} << u'=');
+
+void TokenizeLine(const char16_t* p, size_t len, TTokenLine& tl) {
+    if (tl.buf.size() < len) tl.buf.resize(len);
+    char16_t* out = tl.buf.data();
+    int32_t w = 0;  // characters written
+    int32_t i = 0;  // current token
+    tl.pos[0] = 0;
+    tl.lit = -1;
+    for (size_t j = 0; j < len; ++j) {
+        const char16_t c = p[j];
+        if (c >= 64 || !((kSpecialChars >> c) & 1)) {
+            out[w++] = c;
+            continue;
+        }
+        if (c == u'"' || c == u'=') {
+            // The literal part: everything after it belongs to the current token,
+            // blanks and quotation marks included. The quotation mark itself is dropped.
+            if (c == u'=') out[w++] = c;
+            tl.lit = i;
+            const size_t rest = len - j - 1;
+            std::memcpy(out + w, p + j + 1, rest * sizeof(char16_t));
+            w += static_cast<int32_t>(rest);
+            break;
+        }
+        // A blank or a tab: the end of a token, or nothing after another blank.
+        if (w > tl.pos[i]) {
+            // The host never writes more than 400 tokens: read the line with its first 400.
+            if (i + 1 == kMaxTokens) break;
+            tl.pos[++i] = w;
+        }
+    }
+    tl.n = i + 1;
+    tl.pos[tl.n] = w;
+}
+
+// ---- Numbers ----
+
+// Exact powers of ten: every integer power up to 1e22 is a double without rounding.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The general route: the grammar of TextToFloat checked here, the value converted by
+// from_chars (nearest double); every result that is zero with a sign, subnormal or out
+// of range is left to TextToFloat so that both always agree.
+static double TokFloatSlow(std::u16string_view s) {
+    const size_t n = s.size();
+    if (n > 0 && n <= 40) {
+        char b[48];
+        size_t i = 0, k = 0;
+        bool neg = false;
+        if (s[0] == u'+' || s[0] == u'-') {
+            neg = s[0] == u'-';
+            if (neg) b[k++] = '-';
+            i = 1;
+        }
+        size_t digits = 0;
+        bool dot = false;
+        for (; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c >= u'0' && c <= u'9') {
+                ++digits;
+            } else if (c == u'.' && !dot) {
+                dot = true;
+            } else {
+                break;
+            }
+            b[k++] = static_cast<char>(c);
+        }
+        bool ok = digits > 0;
+        if (ok && i < n && (s[i] == u'e' || s[i] == u'E')) {
+            b[k++] = 'e';
+            ++i;
+            if (i < n && (s[i] == u'+' || s[i] == u'-')) b[k++] = static_cast<char>(s[i++]);
+            size_t expDigits = 0;
+            for (; i < n && s[i] >= u'0' && s[i] <= u'9'; ++i, ++expDigits) b[k++] = static_cast<char>(s[i]);
+            ok = expDigits > 0;
+        }
+        if (ok && i == n) {
+            double v = 0;
+            const auto r = std::from_chars(b, b + k, v);
+            if (r.ec == std::errc() && r.ptr == b + k) {
+                if (std::isnormal(v)) return v;
+                if (v == 0 && !neg) return 0.0;
+            }
+        }
+    }
+    return TextToFloat(std::u16string(s));
+}
+
+// The host's coordinates have at most 15 significant digits and small exponents: their
+// digits make an exact integer below 2^53 and one multiplication or division by an
+// exact power of ten gives the nearest double, the same value as TextToFloat.
+double TokFloat(std::u16string_view s) {
+    const char16_t* p = s.data();
+    const char16_t* const end = p + s.size();
+    bool neg = false;
+    if (p != end && (*p == u'+' || *p == u'-')) neg = *p++ == u'-';
+    uint64_t mant = 0;
+    int32_t digits = 0, exp10 = 0;
+    for (; p != end && *p >= u'0' && *p <= u'9'; ++p, ++digits) mant = mant * 10 + static_cast<uint64_t>(*p - u'0');
+    if (p != end && *p == u'.') {
+        for (++p; p != end && *p >= u'0' && *p <= u'9'; ++p, ++digits, --exp10)
+            mant = mant * 10 + static_cast<uint64_t>(*p - u'0');
+    }
+    if (digits == 0 || digits > 19) return TokFloatSlow(s);
+    if (p != end && (*p == u'e' || *p == u'E')) {
+        ++p;
+        bool eneg = false;
+        if (p != end && (*p == u'+' || *p == u'-')) eneg = *p++ == u'-';
+        int32_t e = 0, edigits = 0;
+        for (; p != end && *p >= u'0' && *p <= u'9' && edigits < 4; ++p, ++edigits) e = e * 10 + (*p - u'0');
+        if (edigits == 0) return TokFloatSlow(s);
+        exp10 += eneg ? -e : e;
+    }
+    if (p != end) return TokFloatSlow(s);
+    if (mant == 0) return neg ? TokFloatSlow(s) : 0.0;
+    if (mant > (uint64_t{1} << 53) || exp10 < -22 || exp10 > 22) return TokFloatSlow(s);
+    double v = static_cast<double>(mant);
+    v = exp10 < 0 ? v / kPow10[-exp10] : v * kPow10[exp10];
+    return neg ? -v : v;
+}
+
+// Decimal numbers of up to nine digits are exact here; the rest goes to TextToInt.
+int32_t TokInt(std::u16string_view s) {
+    const size_t n = s.size();
+    size_t i = 0;
+    bool neg = false;
+    if (n > 0 && (s[0] == u'+' || s[0] == u'-')) {
+        neg = s[0] == u'-';
+        i = 1;
+    }
+    if (n > i && n - i <= 9) {
+        int32_t v = 0;
+        for (; i < n && s[i] >= u'0' && s[i] <= u'9'; ++i) v = v * 10 + (s[i] - u'0');
+        if (i == n) return neg ? -v : v;
+    }
+    return TextToInt(std::u16string(s));
+}
+
+// ---- Header, layer and attribute lines ----
+
+namespace {
+
+bool StartsWith(std::u16string_view t, std::u16string_view key) {
+    return t.size() >= key.size() && t.substr(0, key.size()) == key;
+}
+
+// t0 from its index-th character on (TextFrom).
+std::u16string_view From(std::u16string_view t, size_t index) {
+    return index >= t.size() ? std::u16string_view() : t.substr(index);
+}
+
+// A digit at t0[2] in the given base, 0 when it is missing or not such a digit: the
+// layer group and layer take 0..15, the base point 0..8.
+int32_t ThirdCharDigit(std::u16string_view t, int32_t base) {
+    if (t.size() < 3) return 0;
+    const char16_t c = t[2];
+    int32_t v = -1;
+    if (c >= u'0' && c <= u'9') v = c - u'0';
+    else if (c >= u'a' && c <= u'f') v = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F') v = c - u'A' + 10;
+    return v >= 0 && v < base ? v : 0;
+}
+
+// A layer-group or layer name: the rest of the key, then every further token after a blank.
+std::u16string LayerName(const TTokenLine& tl) {
+    std::u16string name(From(tl.t(0), 3));
+    for (int32_t k = 1; k < tl.n; ++k) {
+        name += u' ';
+        name += tl.t(k);
+    }
+    return name;
+}
+
+// Position of the first occurrence of sub in t, or -1.
+int32_t Pos(std::u16string_view t, std::u16string_view sub) {
+    const size_t p = t.find(sub);
+    return p == std::u16string_view::npos ? -1 : static_cast<int32_t>(p);
+}
+
+// The layer and attribute lines: the first value of each kind is the host's current
+// setting, every value moves the running attributes on.
+bool ReadLayerOrAttrLine(TJGdata& jg, const TTokenLine& tl) {
+    const std::u16string_view t0 = tl.t(0);
+    if (t0[0] == u'l') {
+        if (StartsWith(t0, u"lgn")) {
+            if (jg.w_LGrp >= 0 && jg.w_LGrp < 16) jg.LGrpName[static_cast<size_t>(jg.w_LGrp)] = LayerName(tl);
+            return true;
+        }
+        if (StartsWith(t0, u"lyn")) {
+            const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
+            if (idx >= 0 && idx < 256) jg.LayName[static_cast<size_t>(idx)] = LayerName(tl);
+            return true;
+        }
+        if (StartsWith(t0, u"lg")) {
+            const int32_t g = ThirdCharDigit(t0, 16);
+            if (jg.w_FlgLGrp) {
+                jg.CurLGrp = g;
+                jg.w_FlgLGrp = false;
+            }
+            jg.w_LGrp = g;
+            if (tl.n >= 2) jg.LGrpStat[static_cast<size_t>(g)] = TokInt(tl.t(1));
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"ly")) {
+            const int32_t l = ThirdCharDigit(t0, 16);
+            if (jg.w_FlgLay) {
+                jg.CurLay = l;
+                jg.w_FlgLay = false;
+            }
+            jg.w_Lay = l;
+            const int32_t idx = jg.w_LGrp * 16 + l;
+            if (tl.n >= 2 && idx >= 0 && idx < 256) jg.LayStat[static_cast<size_t>(idx)] = TokInt(tl.t(1));
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"lc")) {
+            const int32_t c = TokInt(From(t0, 2));
+            if (jg.w_FlgCol) {
+                jg.CurCol = c;
+                jg.w_FlgCol = false;
+            }
+            jg.w_Col = c;
+            // Colour 10 carries the packed RGB value that solids are filled with.
+            if (c == 10 && tl.n >= 2) jg.w_SlCol = TokInt(tl.t(1));
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"lt")) {
+            const int32_t v = TokInt(From(t0, 2));
+            if (jg.w_FlgLtp) {
+                jg.CurLtp = v;
+                jg.w_FlgLtp = false;
+            }
+            jg.w_Ltp = v;
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"lw")) {
+            const int32_t v = TokInt(From(t0, 2));
+            if (jg.w_FlgWid) {
+                jg.CurWid = v;
+                jg.w_FlgWid = false;
+            }
+            jg.w_Wid = v;
+            jg.WidF = true;
+            jg.w_CrvFl = false;
+            return true;
+        }
+        return false;
+    }
+    if (t0[0] == u'c') {
+        if (StartsWith(t0, u"cn$")) {
+            // A font name with blanks arrives whole only behind a quotation mark.
+            std::u16string f(From(t0, 3));
+            if (jg.CurFont.empty()) jg.CurFont = f;
+            jg.w_Font = std::move(f);
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"cn")) {
+            const int32_t m = TokInt(From(t0, 2));
+            // Type 0 is a free size: width, height, spacing and colour follow.
+            const bool freeSize = m == 0 && tl.n >= 5;
+            if (jg.w_FlgMjs) {
+                jg.CurMjs = m;
+                if (freeSize) {
+                    jg.CurMjsW = TokFloat(tl.t(1));
+                    jg.CurMjsH = TokFloat(tl.t(2));
+                    jg.CurMjsD = TokFloat(tl.t(3));
+                    jg.CurMjsC = TokInt(tl.t(4));
+                }
+                jg.w_FlgMjs = false;
+            }
+            jg.w_Mjs = m;
+            if (freeSize) {
+                jg.w_MjsW = TokFloat(tl.t(1));
+                jg.w_MjsH = TokFloat(tl.t(2));
+                jg.w_MjsD = TokFloat(tl.t(3));
+                jg.w_MjsC = TokInt(tl.t(4));
+            }
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (StartsWith(t0, u"cc")) {
+            jg.w_Mbs = ThirdCharDigit(t0, 9);
+            jg.w_CrvFl = false;
+            return true;
+        }
+        return false;
+    }
+    if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
+        // Each bit once: "z1" twice is still 1.
+        jg.w_Attr |= 1 << (t0[1] - u'1');
+        return true;
+    }
+    if (t0[0] == u'p') {
+        if (StartsWith(t0, u"pn")) {
+            jg.w_PtCol = TokInt(From(t0, 2));
+            jg.w_CrvFl = false;
+            return true;
+        }
+        if (t0 == u"pl") {
+            ++jg.w_CrvNo;
+            jg.w_CrvFl = true;
+            jg.w_DimFl = false;
+            return true;
+        }
+        return false;
+    }
+    if (t0 == u"msg") {
+        jg.w_DimFl = true;
+        jg.w_CrvFl = false;
+        return true;
+    }
+    if (t0 == u"#") {
+        jg.w_CrvFl = false;
+        jg.w_DimFl = false;
+        return true;
+    }
+    return false;
+}
+
+// "hp<k>[-|ln|ci|ch] x y": indicated point k (1..99) and the suffix the host put after it.
+void ReadIndicatedPoint(TJGdata& jg, const TTokenLine& tl) {
+    const std::u16string_view t0 = tl.t(0);
+    std::u16string_view num = From(t0, 2);
+    int32_t sta = 0;
+    static const std::u16string_view kMarks[] = {u"-", u"ln", u"ci", u"ch"};
+    for (int32_t m = 0; m < 4; ++m) {
+        const int32_t p = Pos(t0, kMarks[m]);
+        if (p >= 0) {
+            // A later marker overrides an earlier one.
+            num = p - 2 > 0 ? t0.substr(2, static_cast<size_t>(p - 2)) : std::u16string_view();
+            sta = m + 1;
+        }
+    }
+    const int32_t k = TokInt(num);
+    if (k < 1 || k > 99) return;
+    TJwwIndPoint& ip = jg.IPoints[static_cast<size_t>(k)];
+    ip.flg = true;
+    ip.x = TokFloat(tl.t(1));
+    ip.y = TokFloat(tl.t(2));
+    ip.sta = sta;
+    ++jg.IPointN;
+}
+
+// "hhp<k>[ln|ci|ch]": the next entity was picked at indicated point k.
+void ReadEntityPointNo(TJGdata& jg, const TTokenLine& tl) {
+    const std::u16string_view t0 = tl.t(0);
+    int32_t len = static_cast<int32_t>(t0.size());
+    for (std::u16string_view mark : {std::u16string_view(u"ln"), std::u16string_view(u"ci"),
+                                     std::u16string_view(u"ch")}) {
+        const int32_t p = Pos(t0, mark);
+        if (p >= 3) len = p - 3;
+    }
+    jg.w_IPNo = TokInt(From(t0, 3).substr(0, static_cast<size_t>(len)));
+}
+
+// Reads k = 1..10 of a text-type line into the field chosen by set.
+template <typename Set>
+void ReadTextTypes(TJGdata& jg, const TTokenLine& tl, Set set) {
+    for (int32_t k = 1; k <= 10; ++k) set(jg.Mojisyu[k], tl.t(k));
+}
+
+// The host's header lines: rules on exact keys, each with its least number of tokens.
+// False when the key is not one of them or the line is too short for it.
+bool ReadHeaderLine(TJGdata& jg, const TTokenLine& tl) {
+    const std::u16string_view t0 = tl.t(0);
+    const int32_t n = tl.n;
+    if (t0 == u"hk" && n >= 2) {
+        jg.Jikukaku = TokFloat(tl.t(1));
+        return true;
+    }
+    if (t0 == u"hs" && n >= 17) {
+        for (int32_t g = 0; g < 16; ++g) jg.LGrpScale[g] = TokFloat(tl.t(g + 1));
+        return true;
+    }
+    if (t0 == u"hzs" && n >= 3) {
+        jg.ZumenXsize = TokFloat(tl.t(1));
+        jg.ZumenYsize = TokFloat(tl.t(2));
+        return true;
+    }
+    if (n >= 11) {
+        if (t0 == u"hcw") {
+            ReadTextTypes(jg, tl, [](TJwwMojisyu& m, std::u16string_view v) { m.w = TokFloat(v); });
+            return true;
+        }
+        if (t0 == u"hch") {
+            ReadTextTypes(jg, tl, [](TJwwMojisyu& m, std::u16string_view v) { m.h = TokFloat(v); });
+            return true;
+        }
+        if (t0 == u"hcd") {
+            ReadTextTypes(jg, tl, [](TJwwMojisyu& m, std::u16string_view v) { m.d = TokFloat(v); });
+            return true;
+        }
+        if (t0 == u"hcc") {
+            ReadTextTypes(jg, tl, [](TJwwMojisyu& m, std::u16string_view v) { m.col = TokInt(v); });
+            return true;
+        }
+    }
+    if (t0 == u"hn" && n >= 5) {
+        jg.AreaX1 = TokFloat(tl.t(1));
+        jg.AreaY1 = TokFloat(tl.t(2));
+        jg.AreaX2 = TokFloat(tl.t(3));
+        jg.AreaY2 = TokFloat(tl.t(4));
+        return true;
+    }
+    if (t0 == u"hrgb" && n >= 9) {
+        // The table has 356 slots; further values are dropped.
+        for (int32_t k = 1; k < n && k <= 356; ++k) jg.RGB[k - 1] = TokInt(tl.t(k));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// One line, already cut into tokens: the rules are tried in a fixed order and the first
+// that fits takes the line.
+static void ParseTokens(TJGdata& jg, const TTokenLine& tl) {
+    const std::u16string_view t0 = tl.t(0);
+    if (t0.empty()) return;  // an empty line or a line of blanks
+
+    // The drawing's file name; the key may stand anywhere in the first token, which then
+    // holds an equals sign and so the literal part.
+    if (tl.lit == 0 && t0.size() >= 5 && t0.find(u"file=") != std::u16string_view::npos) {
+        jg.ZumenFile = std::u16string(From(t0, 5));
+        return;
+    }
+    switch (t0[0]) {
+        case u'h':
+            if (ReadHeaderLine(jg, tl)) return;
+            // "hhp" does not begin with "hp"; "hp" needs both coordinates.
+            if (StartsWith(t0, u"hp") && tl.n >= 3) {
+                ReadIndicatedPoint(jg, tl);
+                return;
+            }
+            if (StartsWith(t0, u"hhp")) {
+                ReadEntityPointNo(jg, tl);
+                return;
+            }
+            break;
+        case u'b':
+            if (t0 == u"bz") {
+                jg.Zusun = true;
+                return;
+            }
+            break;
+        case u'l':
+        case u'c':
+        case u'z':
+        case u'p':
+        case u'm':
+        case u'#':
+            if (ReadLayerOrAttrLine(jg, tl)) return;
+            break;
+        default:
+            break;
+    }
+    ReadEntityLine(jg, tl);
+}
+
+// The token store of the line being read, reused from line to line.
+static TTokenLine& LineTokens() {
+    static thread_local TTokenLine tl;
+    return tl;
+}
+
+void TJGdata::ParseTempLine(const std::u16string& line) {
+    TTokenLine& tl = LineTokens();
+    TokenizeLine(line.data(), line.size(), tl);
+    ParseTokens(*this, tl);
+}
+
+// Cuts decoded text into lines and reads them: CR LF, a lone CR and a lone LF each end
+// a line; a break at the very end adds no empty line. False when a NUL ended the text.
+// p[size] must be readable and NUL, as it is behind the text of a std::u16string.
+static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
+    TTokenLine& tl = LineTokens();
+    size_t b = 0;
+    while (b < size) {
+        size_t e = b;
+        // One comparison per character: a line ends only at a character below CR.
+        while (p[e] > u'\r' || (p[e] != u'\n' && p[e] != u'\r' && p[e] != u'\0')) ++e;
+        TokenizeLine(p + b, e - b, tl);
+        ParseTokens(jg, tl);
+        if (e >= size) break;
+        if (p[e] == u'\0') return false;
+        e += (p[e] == u'\r' && e + 1 < size && p[e + 1] == u'\n') ? 2 : 1;
+        b = e;
+    }
+    return true;
+}
+
+// Each line is read in place, as ParseTempLine would read a copy of it.
+void TJGdata::ReadTempText(const std::u16string& text) { ReadLines(*this, text.data(), text.size()); }
+
+// A large file is decoded a piece at a time, each piece a run of whole lines: the
+// decoded text of a few hundred megabytes never has to sit in memory beside the file's
+// bytes and the entities, and each piece is still in the cache when its lines are read.
+constexpr size_t kPieceBytes = size_t{1} << 20;
+
+// Whether bytes begin with a byte-order mark, which would change how a piece is decoded.
+static bool BeginsWithMark(const unsigned char* b, size_t n) {
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return true;
+    return n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF));
+}
+
+// Where the piece that reaches at least to from ends: just after a line break, so that
+// no line, no character and no CR LF pair is cut.
+static size_t PieceEnd(const std::string& bytes, size_t from, TTextEncoding enc) {
+    const size_t size = bytes.size();
+    if (from >= size) return size;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (enc == TTextEncoding::Utf16LE || enc == TTextEncoding::Utf16BE) {
+        const bool le = enc == TTextEncoding::Utf16LE;
+        auto unit = [&](size_t i) { return le ? b[i] | b[i + 1] << 8 : b[i] << 8 | b[i + 1]; };
+        for (size_t i = from & ~size_t{1}; i + 1 < size; i += 2) {
+            const int u = unit(i);
+            if (u == 0x0A) return i + 2;
+            if (u == 0x0D && !(i + 3 < size && unit(i + 2) == 0x0A)) return i + 2;
+        }
+        return size;
+    }
+    for (size_t i = from; i < size; ++i) {
+        if (b[i] != 0x0A && !(b[i] == 0x0D && (i + 1 >= size || b[i + 1] != 0x0A))) continue;
+        // A line of an unmarked file that begins like a mark must not start a piece.
+        if (enc == TTextEncoding::Ansi && BeginsWithMark(b + i + 1, size - i - 1)) continue;
+        return i + 1;
+    }
+    return size;
+}
+
+// True when a file was read and decoded. Nothing is reported: a missing or unreadable
+// file leaves the defaults and the command goes on without the host's data.
+bool TJGdata::OpenTempFile(const std::u16string& fn) {
+    MojiCode = false;
+    if (!FilePresent(fn)) return false;
+    std::string bytes;
+    if (!ReadWholeFile(fn, bytes)) return false;
+    TTextEncoding enc = TTextEncoding::Ansi;
+    DecodeText(bytes.substr(0, 3), &enc);
+    // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
+    MojiCode = enc == TTextEncoding::Utf8Bom;
+    const size_t mark = enc == TTextEncoding::Utf8Bom ? 3 : enc == TTextEncoding::Ansi ? 0 : 2;
+    std::string piece;
+    for (size_t pos = mark; pos < bytes.size();) {
+        const size_t end = PieceEnd(bytes, pos + kPieceBytes, enc);
+        // Every piece carries the file's mark, so that it is decoded as the file is.
+        piece.assign(bytes, 0, mark);
+        piece.append(bytes, pos, end - pos);
+        const std::u16string text = DecodeText(piece);
+        if (!ReadLines(*this, text.data(), text.size())) break;  // a NUL ends the text
+        pos = end;
+    }
+    return true;
+}

@@ -1,1 +1,100 @@
+// The command buffer and the answer to the host: the buffer's lines replace
+// JWC_TEMP.TXT when the command ends, each line ended by CR LF:
+//   lg0
+//   lc2
+//   0 0 100 0
+// An empty buffer is answered with the single line "hq".
+#include <string>
+
 #include "JwwGaibu.h"
+#include "MyFunc.h"
+
+// Lines that need the encoder go to it in batches of about this many UTF-16
+// units, so the answer never exists as one UTF-16 copy beside its bytes.
+constexpr size_t kEncodeBatch = 64 * 1024;
+
+void TJGdata::S_Init() {
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
+        w_FlgPCol = w_FlgSCol = true;
+    w_LGrp = w_Lay = w_Wid = w_Mbs = w_SlCol = 0;
+    w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
+    w_MjsW = w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_Font = kDefaultFont;
+}
+
+void TJGdata::SendMem(const std::u16string& s) { AppendCounted(t_Mem, t_MemN) = s; }
+
+void TJGdata::S_Comment(const std::u16string& s) { SendMem(u"h#" + s); }
+
+void TJGdata::S_Area() {
+    std::u16string s = u"hn";
+    for (double v : {AreaX1, AreaY1, AreaX2, AreaY2}) {
+        s += u' ';
+        AppendFloatText(s, v);
+    }
+    SendMem(s);
+}
+
+// The attribute lines already written are discarded with the rest, so the host
+// never sees them: re-arm the write cache, or the next command that repeats one
+// of those values would be dropped and its entities drawn with the host's own.
+void TJGdata::StopJwwGaibu() {
+    t_MemN = 0;
+    std::vector<std::u16string>().swap(t_Mem);
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
+        w_FlgPCol = w_FlgSCol = true;
+}
+
+// ASCII is the same bytes in UTF-8 and in every ANSI code page, so such a line
+// is narrowed straight into the answer; true when it was.
+static bool AppendAscii(const std::u16string& line, std::string& out) {
+    char16_t any = 0;
+    for (char16_t c : line) any |= c;
+    if (any >= 0x80) return false;
+    const size_t at = out.size();
+    out.resize(at + line.size() + 2);
+    char* p = out.data() + at;
+    for (char16_t c : line) *p++ = static_cast<char>(c);
+    p[0] = '\r';
+    p[1] = '\n';
+    return true;
+}
+
+static void EncodeBatch(std::u16string& batch, bool utf8, std::string& out) {
+    out += utf8 ? Utf16ToUtf8(batch) : EncodeAnsi(batch);
+    batch.clear();
+}
+
+// The answer replaces fn in one step, so the host never finds half of it. When it
+// cannot be written, fn (normally the host's own input) is deleted as well: the
+// host must not carry out its own drawing state as commands. Nothing is reported.
+bool TJGdata::SaveTempFile(const std::u16string& fn) {
+    static const std::u16string kEmptyAnswer = u"hq";
+    const int32_t n = t_MemN > 0 ? t_MemN : 1;
+    auto line = [&](int32_t i) -> const std::u16string& {
+        return t_MemN > 0 ? t_Mem[static_cast<size_t>(i)] : kEmptyAnswer;
+    };
+
+    size_t size = 3;
+    for (int32_t i = 0; i < n; ++i) size += line(i).size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    if (MojiCode) bytes += EncodeUtf8Bom(u"");  // the byte-order mark alone
+
+    // Lines keep their order: once a line waits for the encoder, the following
+    // ones join it until the batch is encoded.
+    std::u16string batch;
+    for (int32_t i = 0; i < n; ++i) {
+        const std::u16string& s = line(i);
+        if (batch.empty() && AppendAscii(s, bytes)) continue;
+        batch += s;
+        batch += u"\r\n";
+        if (batch.size() >= kEncodeBatch) EncodeBatch(batch, MojiCode, bytes);
+    }
+    if (!batch.empty()) EncodeBatch(batch, MojiCode, bytes);
+
+    if (ReplaceFileAtomically(fn, bytes)) return true;
+    if (FilePresent(fn)) RemoveFile(fn);
+    return false;
+}

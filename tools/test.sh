@@ -10,3 +10,28 @@ jobs=$(nproc)
 cmake --preset linux-debug -DHDIM_WERROR=ON >/dev/null
 cmake --build --preset linux-debug -j"$jobs"
 ctest --preset linux-debug -j"$jobs"
+
+# The unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset linux-asan -DHDIM_WERROR=ON >/dev/null
+cmake --build --preset linux-asan -j"$jobs"
+ctest --preset linux-asan -j"$jobs"
+
+# Windows: the same tests cross-compiled, run under Wine with a Japanese system, so
+# that the Windows code paths (code page 932, wide paths) are the ones exercised;
+# then hdim.exe's dialog end to end on a virtual display.
+# The toolchain file names only the C++ compiler; GoogleTest's project wants C too.
+cmake --preset mingw-release -DHDIM_WERROR=ON -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix >/dev/null
+cmake --build --preset mingw-release -j"$jobs"
+win=build/mingw-release
+source tools/wine-env.sh
+hdim_wine_up display
+export HDIM_WINE_READY=1
+acp=$(wine "$win/tools/dlgprobe.exe" acp | tr -d '\r')
+[[ "$acp" == 932 ]] || { echo "Wine's ANSI code page is $acp, not 932" >&2; exit 1; }
+failed=0
+for exe in "$win"/tests/*_tests.exe; do
+  echo "== $(basename "$exe") under Wine"
+  wine "$exe" --gtest_brief=1 || failed=1
+done
+((failed == 0)) || { echo "unit tests failed under Wine" >&2; exit 1; }
+tools/e2e.sh "$win"

@@ -44,6 +44,12 @@ double TextRunLength(const std::u16string& text, double width, double spacing);
 bool SameValueEps(double a, double b);
 int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
+// ---- Portable elementary functions ----
+// Same bits on every platform: the Windows runtime's x87 versions are off in the last digits.
+double PortableSin(double x);
+double PortableCos(double x);
+double PortableAtan2(double y, double x);
+
 // ---- Character-width conversion ----
 std::u16string ToFullWidth(const std::u16string& text);
 

@@ -1,1 +1,69 @@
+// Plane geometry of the dimension: angles, rotation, distance and the length a
+// text runs on paper. The circle constant is the host's 15-digit one.
+#include <cmath>
+
 #include "MyFunc.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kFullTurn = 6.28318530717958;
+
+}  // namespace
+
+// Counter-clockwise by angle degrees about (cx, cy), y axis up. The portable sine
+// and cosine keep the written coordinates the same on Windows and Linux.
+void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry) {
+    const double a = angle * kPi / 180;
+    const double c = PortableCos(a);
+    const double s = PortableSin(a);
+    rx = cx + c * (px - cx) - s * (py - cy);
+    ry = cy + s * (px - cx) + c * (py - cy);
+}
+
+// 0 up to a full turn; a vector too short to point anywhere gives 0, and a direction
+// a hair below the x axis snaps to 0 rather than to almost a full turn.
+double LineAngleRad(double dx, double dy) {
+    if (std::fabs(dx) < 1e-14 && std::fabs(dy) < 1e-14) return 0;
+    double a = PortableAtan2(dy, dx);
+    if (SameValueEps(a, 0)) return 0;
+    if (a < 0) a = a + kFullTurn;
+    return a;
+}
+
+double LineAngleDeg(double dx, double dy) { return LineAngleRad(dx, dy) / (kPi / 180); }
+
+// The exact remainder comes first: stepping by 360 alone would never finish for an
+// angle like 1e300 read from the host's file.
+double NormalizeDeg(double angle) {
+    angle = std::fmod(angle, 360.0);
+    while (angle < 0) angle = angle + 360;
+    while (angle >= 360) angle = angle - 360;
+    if (std::fabs(angle) <= 1e-10 || std::fabs(angle - 360) <= 1e-10) return 0;
+    return angle;
+}
+
+double PointDistance(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
+
+// A half-width unit takes half the width and half the spacing; anything else the
+// whole of both, a surrogate pair counting once. The last character keeps its spacing.
+double TextRunLength(const std::u16string& text, double width, double spacing) {
+    double length = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (IsHalfWidthUnit(c)) {
+            length = length + width / 2;
+            length = length + spacing / 2;
+            continue;
+        }
+        length = length + width;
+        length = length + spacing;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+    }
+    return length;
+}
+
+bool SameValueEps(double a, double b) { return std::fabs(a - b) <= 1e-10; }

@@ -1,0 +1,47 @@
+// Program entry of hdim.exe: one window, Form1, and its message loop. The host
+// starts the command without arguments and waits for it to end.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "Unit1_win.h"
+
+namespace {
+
+// Sharp text on every monitor: the layout is scaled per monitor, not stretched by
+// the system. The manifest asks for the same; this covers a missing manifest.
+void EnablePerMonitorDpi() {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    using SetContextFn = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    auto setContext = reinterpret_cast<SetContextFn>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
+    if (setContext && setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return;
+    if (setContext && GetLastError() == ERROR_ACCESS_DENIED) return;  // already set by the manifest
+    using SetAwareFn = BOOL(WINAPI*)();
+    auto setAware = reinterpret_cast<SetAwareFn>(reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDPIAware")));
+    if (setAware) setAware();
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    EnablePerMonitorDpi();
+    INITCOMMONCONTROLSEX icc{};
+    icc.dwSize = sizeof icc;
+    icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&icc);
+
+    HWND form = CreateForm1(instance);
+    if (!form) return 0;
+    ShowWindow(form, SW_SHOWNORMAL);
+    UpdateWindow(form);
+
+    // IsDialogMessage gives the dialog keys: Tab, Enter for OK, Esc for Cancel,
+    // Alt+Y and Alt+N.
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsWindow(form) && IsDialogMessageW(form, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}

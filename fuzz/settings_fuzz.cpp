@@ -1,0 +1,125 @@
+// Fuzzes the settings-file reader: arbitrary bytes as hdim.dat beside a fake
+// executable, read by FormShow as at every start. The controls must stay in
+// range, and what was read must survive a save and a second read unchanged.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "MyFunc.h"
+#include "Unit1.h"
+
+namespace {
+
+class TQuietWindow : public TFormWindow {
+  public:
+    void ShowMessage(const std::u16string&) override {}
+    void ShowQuestion(const std::u16string&) override {}
+    void FocusControl(TControlId) override {}
+    void RepaintStatus() override {}
+    void CloseWindow() override {}
+    void GetWindowPos(int32_t& left, int32_t& top) override { left = top = 0; }
+};
+
+void Check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "settings reader broke an invariant: %s\n", what);
+    std::abort();
+}
+
+std::string gDir;  // a private folder standing in for the executable's
+
+bool WriteBytes(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+bool HasLoneSurrogate(const std::u16string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+            ++i;
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            return true;
+    }
+    return false;
+}
+
+void CheckCombo(const TComboBox& box) {
+    Check(!box.Items.empty(), "a list lost its items");
+    Check(box.ItemIndex >= -1 && box.ItemIndex < static_cast<int32_t>(box.Items.size()),
+          "list selection beyond its items");
+}
+
+void CheckRadio(const TRadioGroup& group) {
+    Check(group.ItemIndex >= 0 && group.ItemIndex < static_cast<int32_t>(group.Items.size()),
+          "radio group without a valid button");
+}
+
+void CheckEdit(const TEdit& edit) {
+    for (char16_t c : edit.Text) Check(c != u'\r' && c != u'\n', "an edit holds a line break");
+}
+
+// A list with no selection is stored as -1 and comes back as its first item.
+int32_t Reloaded(int32_t index) { return index < 0 ? 0 : index; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string templ = std::string(base) + "/hdim-fuzz-XXXXXX";
+    if (!mkdtemp(templ.data())) std::abort();
+    gDir = templ + "/";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string exe = gDir + "hdim.exe";
+    const std::string dat = gDir + "hdim.dat";
+    if (!WriteBytes(dat, data, size)) std::abort();
+
+    TQuietWindow window;
+    TForm1 first(&window);
+    first.FormShow(Utf8ToUtf16(exe));
+    Check(first.DatFile == Utf8ToUtf16(dat), "settings file is not beside the executable");
+    for (const TComboBox* box : {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3,
+                                 &first.ComboBox4, &first.ComboBox5})
+        CheckCombo(*box);
+    CheckRadio(first.RadioGroup1);
+    CheckRadio(first.RadioGroup2);
+    const TEdit* edits1[] = {&first.Edit1, &first.Edit2, &first.Edit3, &first.Edit4, &first.Edit5,
+                             &first.Edit6, &first.Edit7, &first.Edit8, &first.Edit9};
+    for (const TEdit* e : edits1) CheckEdit(*e);
+
+    // What the user had must come back on the next start.
+    first.SaveDatFile();
+    TForm1 second(&window);
+    second.FormShow(Utf8ToUtf16(exe));
+    Check(second.Fmx == first.Fmx && second.Fmy == first.Fmy, "window position lost");
+    const TComboBox* boxes1[] = {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3,
+                                 &first.ComboBox4, &first.ComboBox5};
+    const TComboBox* boxes2[] = {&second.ComboBox1, &second.ComboBox2, &second.ComboBox3,
+                                 &second.ComboBox4, &second.ComboBox5};
+    for (int i = 0; i < 5; ++i)
+        Check(boxes2[i]->ItemIndex == Reloaded(boxes1[i]->ItemIndex), "list selection lost");
+    const TEdit* edits2[] = {&second.Edit1, &second.Edit2, &second.Edit3, &second.Edit4,
+                             &second.Edit5, &second.Edit6, &second.Edit7, &second.Edit8,
+                             &second.Edit9};
+    for (int i = 0; i < 9; ++i)
+        if (!HasLoneSurrogate(edits1[i]->Text))
+            Check(edits2[i]->Text == edits1[i]->Text, "edit text lost");
+    Check(second.RadioGroup1.ItemIndex == first.RadioGroup1.ItemIndex &&
+              second.RadioGroup2.ItemIndex == first.RadioGroup2.ItemIndex,
+          "radio selection lost");
+    Check(second.CheckBox1.Checked == first.CheckBox1.Checked &&
+              second.CheckBox2.Checked == first.CheckBox2.Checked &&
+              second.CheckBox3.Checked == first.CheckBox3.Checked &&
+              second.CheckBox4.Checked == first.CheckBox4.Checked,
+          "check box lost");
+    return 0;
+}

@@ -1,0 +1,106 @@
+// Shared pieces of the dialog tests: a window that records what the dialog asks of it,
+// a throw-away folder for the executable, its exchange file and its settings file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "MyFunc.h"
+#include "Unit1.h"
+
+// Records every request as one readable line, in order.
+class TFakeWindow : public TFormWindow {
+  public:
+    std::vector<std::u16string> Log;
+    const TForm1* Form = nullptr;  // to see LabelM when it is repainted
+    int32_t Left = 120, Top = 80;  // where the user left the window
+
+    void ShowMessage(const std::u16string& text) override { Log.push_back(u"message " + text); }
+    void ShowQuestion(const std::u16string& text) override { Log.push_back(u"question " + text); }
+    void FocusControl(TControlId id) override {
+        Log.push_back(u"focus " + IntToText(static_cast<int32_t>(id)));
+    }
+    void RepaintStatus() override { Log.push_back(u"repaint " + (Form ? Form->LabelM : u"?")); }
+    void CloseWindow() override { Log.push_back(u"close"); }
+    void GetWindowPos(int32_t& left, int32_t& top) override {
+        left = Left;
+        top = Top;
+    }
+};
+
+inline std::u16string FocusEntry(TControlId id) { return u"focus " + IntToText(static_cast<int32_t>(id)); }
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TTempFolder {
+  public:
+    TTempFolder() {
+        std::error_code ec;
+        const fs::path base = fs::temp_directory_path(ec);
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
+            const fs::path p = base / ("hdimtest" + std::to_string(random()));
+            if (fs::create_directory(p, ec)) Path = p;
+        }
+    }
+    ~TTempFolder() {
+        std::error_code ec;
+        if (!Path.empty()) fs::remove_all(Path, ec);
+    }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+
+    fs::path Path;
+    std::u16string Exe() const { return (Path / "hdim.exe").u16string(); }
+    fs::path File(const std::string& name) const { return Path / name; }
+};
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool Exists(const fs::path& path) { return fs::exists(path); }
+
+// Splits bytes that must consist of lines each ended by CR LF; a line without its CR LF
+// fails the test.
+inline std::vector<std::string> CrLfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "last line has no CR LF: " << bytes.substr(start);
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
+// Compares line by line, naming the first lines that differ.
+inline void ExpectLines(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    const size_t n = std::max(got.size(), want.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string g = i < got.size() ? got[i] : "<missing>";
+        const std::string w = i < want.size() ? want[i] : "<missing>";
+        EXPECT_EQ(g, w) << "line " << i + 1;
+    }
+}

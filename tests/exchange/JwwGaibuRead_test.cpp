@@ -1,0 +1,677 @@
+// The exchange-file reader: files and encodings, lines, tokens, and the header, layer,
+// attribute and indicated-point lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "JwwGaibuReadLine.h"
+#include "ReaderFixture.h"
+
+namespace {
+
+std::vector<std::u16string> Tokens(const std::u16string& line) {
+    TTokenLine tl;
+    TokenizeLine(line.data(), line.size(), tl);
+    std::vector<std::u16string> out;
+    for (int32_t k = 0; k < tl.n; ++k) out.push_back(tl.s(k));
+    return out;
+}
+
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string Bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
+
+std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA_DIR) + name); }
+
+// A file of the given bytes in the test's temporary folder.
+class TTempFile {
+  public:
+    // A random part in the name keeps test programs of other builds running at the same
+    // time out of each other's files.
+    TTempFile(const std::string& name, const std::string& bytes)
+        : path_(std::filesystem::temp_directory_path() /
+                ("jwread_" + std::to_string(std::random_device{}()) + "_" + name)) {
+        std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~TTempFile() { std::filesystem::remove(path_); }
+    std::u16string Path() const { return Utf8ToUtf16(path_.string()); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+// ---- Tokens ----
+
+TEST(Tokenizer, CutsLinesIntoTokens) {
+    using V = std::vector<std::u16string>;
+    struct {
+        std::u16string line;
+        V want;
+    } rows[] = {
+        {u"hk 30", {u"hk", u"30"}},
+        {u"  hk   30", {u"hk", u"30"}},                  // leading blanks and runs of blanks
+        {u"hk 30 ", {u"hk", u"30", u""}},                // a trailing blank leaves an empty token
+        {u"   ", {u""}},
+        {u"", {u""}},
+        {u"file=C:\\draw\\a b.jww", {u"file=C:\\draw\\a b.jww"}},  // the blank after "=" stays
+        {u"x =a b", {u"x", u"=a b"}},
+        {u"cs 40 5 10 0 \"100", {u"cs", u"40", u"5", u"10", u"0", u"100"}},
+        {u"ch 0 0 1 0 \"a \"b\" = c", {u"ch", u"0", u"0", u"1", u"0", u"a \"b\" = c"}},
+        {u"ab\"cd ef", {u"abcd ef"}},                    // the quotation mark joins its token
+        {u"cn\"$ＭＳ 明朝", {u"cn$ＭＳ 明朝"}},
+        {u"hk\t30", {u"hk", u"30"}},                     // a tab separates like a blank
+        {u"\t 1 \t\t2\t", {u"1", u"2", u""}},
+        {u"ch 0 0 1 0 \"a\tb", {u"ch", u"0", u"0", u"1", u"0", u"a\tb"}},  // and is kept in the literal
+        {u"ａ　ｂ", {u"ａ　ｂ"}},                          // the full-width space is no separator
+    };
+    for (const auto& r : rows) EXPECT_EQ(Tokens(r.line), r.want) << Utf16ToUtf8(r.line);
+}
+
+// A line is read with its first 400 tokens; n never exceeds 400.
+TEST(Tokenizer, KeepsTheFirst400Tokens) {
+    std::u16string line = u"hrgb";
+    for (int32_t k = 1; k < 10000; ++k) line += u" " + IntToText(k);
+    TTokenLine tl;
+    TokenizeLine(line.data(), line.size(), tl);
+    EXPECT_EQ(tl.n, 400);
+    EXPECT_EQ(tl.t(399), u"399");
+    EXPECT_EQ(tl.t(400), u"");
+
+    std::u16string exact = u"t0";
+    for (int32_t k = 1; k < 400; ++k) exact += u" x";
+    exact += u" ";
+    TokenizeLine(exact.data(), exact.size(), tl);
+    EXPECT_EQ(tl.n, 400);
+    EXPECT_EQ(tl.t(399), u"x");
+}
+
+// The token readers agree with TextToFloat and TextToInt to the bit.
+TEST(TokenNumbers, AgreeWithTextToFloatAndTextToInt) {
+    std::vector<std::u16string> texts = {
+        u"0", u"-0", u"+0", u"0.0", u"-0.0", u".", u"-.", u"+.", u"", u"-", u"+", u".5", u"-.5", u"5.", u"1e3",
+        u"1E3", u"1e+3", u"1e-3", u"1E", u"1e+", u"e5", u".e5", u"1,5", u"1.5 ", u" 1.5", u"1..5", u"1.2.3",
+        u"123456789012", u"99999999999", u"1e400", u"-1e400", u"1e-400", u"4.9e-324", u"2.2250738585072014e-308",
+        u"1.7976931348623157e308", u"1.7976931348623159e308", u"0e999999999", u"00001.2500", u"0.1", u"0.3",
+        u"1234.56789", u"-1234.567891234", u"9007199254740993", u"1.00000000000000011102230246251565",
+        u"123456789012345678901234567890123456789", u"12345678901234567890123456789012345678901234", u"INF",
+        u"NAN", u"inf", u"nan", u"0x1F", u"$1F", u"x1F", u"2147483647", u"2147483648", u"-2147483648",
+        u"-2147483649", u"+7", u"007", u"1.0", u"１２", u"12a", u"--1", u"+-1", u"999999999", u"-999999999",
+        u"1000000000", u"0000000000012", u"9007199254740992", u"9007199254740993", u"1e22", u"1e23", u"1e-22",
+        u"1e-23", u"123456789012345678", u"1234567890123456789", u"12345678901234567890", u"0.1e-21",
+        u"1234567890123456789e-22", u"1e9999", u"1e-9999", u"1e00022", u"5e-324", u"1E+308", u"-2.5E-3",
+    };
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> coord(-100000.0, 100000.0);
+    std::uniform_int_distribution<int> digits(1, 19), exponent(-40, 40);
+    for (int32_t i = 0; i < 20000; ++i) {
+        texts.push_back(FloatToText(coord(rng)));
+        texts.push_back(FloatToText(coord(rng) * 1e-7));
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*g", digits(rng), coord(rng) * std::pow(10.0, exponent(rng)));
+        texts.push_back(Utf8ToUtf16(b));
+    }
+    for (const std::u16string& t : texts) {
+        const double want = TextToFloat(t);
+        const double got = TokFloat(t);
+        EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << Utf16ToUtf8(t);
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << Utf16ToUtf8(t);
+        EXPECT_EQ(TokInt(t), TextToInt(t)) << Utf16ToUtf8(t);
+    }
+}
+
+// ---- Lines ----
+
+TEST_F(ReaderTest, LineBreaksOfEveryKind) {
+    // CR LF, lone CR and lone LF each end a line; the final break adds nothing.
+    ReadRaw(u"hp1 1 1\r\nhp2 2 2\rhp3 3 3\nhp4 4 4\n\rhp5 5 5\r\n");
+    EXPECT_EQ(jg.IPointN, 5);
+    for (int32_t k = 1; k <= 5; ++k) EXPECT_EQ(jg.IPoints[static_cast<size_t>(k)].x, k);
+}
+
+TEST_F(ReaderTest, LastLineWithoutBreakIsRead) {
+    ReadRaw(u"hk 1\r\nhk 30");
+    EXPECT_EQ(jg.Jikukaku, 30);
+}
+
+TEST_F(ReaderTest, NulEndsTheText) {
+    ReadRaw(std::u16string(u"hk 30\r\nhk 4") + u'\0' + u"5\r\nhs 1 2 3\r\n");
+    EXPECT_EQ(jg.Jikukaku, 4);
+    EXPECT_EQ(jg.EntN, 0);
+}
+
+TEST_F(ReaderTest, BlankLinesAreIgnored) {
+    Read({u"", u"   ", u"\t", u"  hk   30"});
+    EXPECT_EQ(jg.Jikukaku, 30);
+    EXPECT_EQ(jg.EntN, 0);
+}
+
+// ---- Header lines ----
+
+TEST(HeaderLines, SetTheirFields) {
+    RunRows({
+        {{u"hk 30"}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, 30); }},
+        {{u"hk 30 "}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, 30); }},
+        {{u"hk -12.5 7"}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, -12.5); }},
+        {{u"hk"}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, 0); }},
+        {{u"hk abc"}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, 0); }},
+        {{u"hk 30", u"HK 40"}, [](const TJGdata& g) { EXPECT_EQ(g.Jikukaku, 30); }},  // keys are case-sensitive
+        {{u"file=C:\\draw\\a b.jww"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenFile, u"C:\\draw\\a b.jww"); }},
+        {{u"xfile=abc"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenFile, u"=abc"); }},
+        {{u"\"file=abc"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenFile, u"abc"); }},
+        {{u"ab\"c file=x"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenFile, u"ile=x"); }},
+        {{u"x file=abc"}, [](const TJGdata& g) { EXPECT_TRUE(g.ZumenFile.empty()); }},
+        {{u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"},
+         [](const TJGdata& g) {
+             for (int32_t k = 0; k < 16; ++k) EXPECT_EQ(g.LGrpScale[k], k + 1);
+         }},
+        {{u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"},
+         [](const TJGdata& g) {
+             for (double s : g.LGrpScale) EXPECT_EQ(s, 1.0);
+         }},
+        {{u"hzs 420 297"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.ZumenXsize, 420);
+             EXPECT_EQ(g.ZumenYsize, 297);
+         }},
+        {{u"hzs 420"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenXsize, 1189); }},
+        {{u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 11 12 13 14 15 16 17 18 19 20",
+          u"hcd .1 .2 .3 .4 .5 .6 .7 .8 .9 1", u"hcc 1 2 3 4 5 6 7 8 9 10 99"},
+         [](const TJGdata& g) {
+             for (int32_t k = 1; k <= 10; ++k) {
+                 EXPECT_EQ(g.Mojisyu[k].w, k);
+                 EXPECT_EQ(g.Mojisyu[k].h, k + 10);
+                 EXPECT_EQ(g.Mojisyu[k].d, k / 10.0);
+                 EXPECT_EQ(g.Mojisyu[k].col, k);
+             }
+         }},
+        {{u"hcw 1 2 3 4 5 6 7 8 9"}, [](const TJGdata& g) { EXPECT_EQ(g.Mojisyu[1].w, 3.0); }},
+        {{u"bz"}, [](const TJGdata& g) { EXPECT_TRUE(g.Zusun); }},
+        {{u"bz 1"}, [](const TJGdata& g) { EXPECT_TRUE(g.Zusun); }},
+        {{u"bzz"}, [](const TJGdata& g) { EXPECT_FALSE(g.Zusun); }},
+        {{u"hn 1 2 3 4"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.AreaX1, 1);
+             EXPECT_EQ(g.AreaY1, 2);
+             EXPECT_EQ(g.AreaX2, 3);
+             EXPECT_EQ(g.AreaY2, 4);
+         }},
+        {{u"hrgb 1 2 3 4 5 6 7 8"},
+         [](const TJGdata& g) {
+             for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(g.RGB[k], k + 1);
+             EXPECT_EQ(g.RGB[8], 0);
+         }},
+        {{u"hrgb 1 2 3 4 5 6 7"}, [](const TJGdata& g) { EXPECT_EQ(g.RGB[0], 0); }},
+    });
+}
+
+// Values beyond the 356th of an "hrgb" line are dropped.
+TEST_F(ReaderTest, LongRgbLineFillsTheTable) {
+    std::u16string line = u"hrgb";
+    for (int32_t k = 1; k <= 399; ++k) line += u" " + IntToText(k);
+    Read({line});
+    EXPECT_EQ(jg.RGB[0], 1);
+    EXPECT_EQ(jg.RGB[355], 356);
+}
+
+// ---- Layer and attribute lines ----
+
+TEST(LayerLines, SetGroupsLayersAndNames) {
+    RunRows({
+        {{u"lgA"}, [](const TJGdata& g) { EXPECT_EQ(g.w_LGrp, 10); }},
+        {{u"lgf"}, [](const TJGdata& g) { EXPECT_EQ(g.w_LGrp, 15); }},
+        {{u"lg3", u"lgZ"}, [](const TJGdata& g) { EXPECT_EQ(g.w_LGrp, 0); }},
+        {{u"lg3", u"lg"}, [](const TJGdata& g) { EXPECT_EQ(g.w_LGrp, 0); }},
+        {{u"lg3 2"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.w_LGrp, 3);
+             EXPECT_EQ(g.LGrpStat[3], 2);
+             EXPECT_EQ(g.CurLGrp, 3);
+             EXPECT_FALSE(g.w_FlgLGrp);
+         }},
+        {{u"lg3", u"lg5 1"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurLGrp, 3);  // the first value is the host's current group
+             EXPECT_EQ(g.w_LGrp, 5);
+             EXPECT_EQ(g.LGrpStat[5], 1);
+         }},
+        {{u"lg", u"lg7"}, [](const TJGdata& g) { EXPECT_EQ(g.CurLGrp, 0); }},  // "lg" cut short is group 0
+        {{u"lg3", u"ly5 2"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.w_Lay, 5);
+             EXPECT_EQ(g.CurLay, 5);
+             EXPECT_EQ(g.LayStat[3 * 16 + 5], 2);
+         }},
+        {{u"lyF", u"ly1"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurLay, 15);
+             EXPECT_EQ(g.w_Lay, 1);
+         }},
+        {{u"lg2", u"lgn Walls"}, [](const TJGdata& g) { EXPECT_EQ(g.LGrpName[2], u" Walls"); }},
+        {{u"lgnWalls"}, [](const TJGdata& g) { EXPECT_EQ(g.LGrpName[0], u"Walls"); }},
+        {{u"lgnA B"}, [](const TJGdata& g) { EXPECT_EQ(g.LGrpName[0], u"A B"); }},
+        {{u"lgnA  B "}, [](const TJGdata& g) { EXPECT_EQ(g.LGrpName[0], u"A B "); }},
+        {{u"lg4", u"ly2", u"lynDoors"}, [](const TJGdata& g) { EXPECT_EQ(g.LayName[4 * 16 + 2], u"Doors"); }},
+        {{u"lyn壁 柱"}, [](const TJGdata& g) { EXPECT_EQ(g.LayName[0], u"壁 柱"); }},
+    });
+}
+
+TEST(AttributeLines, FirstValueIsCurrentEveryValueIsRunning) {
+    RunRows({
+        {{u"lc5"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurCol, 5);
+             EXPECT_EQ(g.w_Col, 5);
+         }},
+        {{u"lc5", u"lc3"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurCol, 5);
+             EXPECT_EQ(g.w_Col, 3);
+         }},
+        {{u"lc10 255"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.w_Col, 10);
+             EXPECT_EQ(g.w_SlCol, 255);
+         }},
+        {{u"lc9 255"}, [](const TJGdata& g) { EXPECT_EQ(g.w_SlCol, 0); }},
+        {{u"lc99999999999"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.w_Col, 0);  // out of the integer range reads as 0
+             EXPECT_EQ(g.CurCol, 0);
+         }},
+        {{u"lt2", u"lt5"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurLtp, 2);
+             EXPECT_EQ(g.w_Ltp, 5);
+         }},
+        {{u"lw3", u"lw1"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurWid, 3);
+             EXPECT_EQ(g.w_Wid, 1);
+             EXPECT_TRUE(g.WidF);
+         }},
+        {{u"lc1"}, [](const TJGdata& g) { EXPECT_FALSE(g.WidF); }},
+        {{u"cn$Arial", u"cn$Times"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurFont, u"Arial");
+             EXPECT_EQ(g.w_Font, u"Times");
+         }},
+        {{u"cn\"$ＭＳ 明朝"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Font, u"ＭＳ 明朝"); }},
+        {{u"cn$", u"cn$Arial"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurFont, u"Arial");  // the first non-empty font
+             EXPECT_EQ(g.w_Font, u"Arial");
+         }},
+        {{u"cn$"},
+         [](const TJGdata& g) {
+             EXPECT_TRUE(g.CurFont.empty());
+             EXPECT_TRUE(g.w_Font.empty());
+         }},
+        {{u"cn3", u"cn5"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurMjs, 3);
+             EXPECT_EQ(g.w_Mjs, 5);
+             EXPECT_FALSE(g.w_FlgMjs);
+         }},
+        {{u"cn0 2.5 3.5 0.5 4"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurMjs, 0);
+             EXPECT_EQ(g.CurMjsW, 2.5);
+             EXPECT_EQ(g.CurMjsH, 3.5);
+             EXPECT_EQ(g.CurMjsD, 0.5);
+             EXPECT_EQ(g.CurMjsC, 4);
+             EXPECT_EQ(g.w_MjsW, 2.5);
+             EXPECT_EQ(g.w_MjsC, 4);
+         }},
+        {{u"cn2", u"cn0 2.5 3.5 0.5 4"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.CurMjs, 2);
+             EXPECT_EQ(g.CurMjsW, 2.0);  // only the first text-type line sets the current size
+             EXPECT_EQ(g.w_Mjs, 0);
+             EXPECT_EQ(g.w_MjsH, 3.5);
+         }},
+        {{u"cn0 2.5 3.5 0.5"},
+         [](const TJGdata& g) {
+             EXPECT_EQ(g.w_Mjs, 0);
+             EXPECT_EQ(g.w_MjsW, 2.0);  // a free size needs all four values
+         }},
+        {{u"cc4"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Mbs, 4); }},
+        {{u"cc4", u"cc9"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Mbs, 0); }},
+        {{u"cc4", u"ccA"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Mbs, 0); }},
+        {{u"cc4", u"cc"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Mbs, 0); }},
+        {{u"cc8x"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Mbs, 8); }},
+        {{u"z1", u"z1"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Attr, 1); }},
+        {{u"z1", u"z3"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Attr, 5); }},
+        {{u"z2", u"z4", u"z5"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Attr, 26); }},
+        {{u"z6", u"z0", u"z12", u"Z1"}, [](const TJGdata& g) { EXPECT_EQ(g.w_Attr, 0); }},
+        {{u"pn7"}, [](const TJGdata& g) { EXPECT_EQ(g.w_PtCol, 7); }},
+        {{u"hhp12ci"}, [](const TJGdata& g) { EXPECT_EQ(g.w_IPNo, 12); }},
+        {{u"hhp7"}, [](const TJGdata& g) { EXPECT_EQ(g.w_IPNo, 7); }},
+        {{u"hhp3ln"}, [](const TJGdata& g) { EXPECT_EQ(g.w_IPNo, 3); }},
+        {{u"hhp45ch 1 2"}, [](const TJGdata& g) { EXPECT_EQ(g.w_IPNo, 45); }},
+        {{u"hhp5", u"hhp"}, [](const TJGdata& g) { EXPECT_EQ(g.w_IPNo, 0); }},
+    });
+}
+
+// Polyline group and dimension mode: opened by "pl" and "msg", closed by "#" and by
+// every layer or attribute line.
+TEST(ModeLines, OpenAndCloseGroups) {
+    RunRows({
+        {{u"pl"},
+         [](const TJGdata& g) {
+             EXPECT_TRUE(g.w_CrvFl);
+             EXPECT_EQ(g.w_CrvNo, 1);
+         }},
+        {{u"pl", u"#", u"pl"},
+         [](const TJGdata& g) {
+             EXPECT_TRUE(g.w_CrvFl);
+             EXPECT_EQ(g.w_CrvNo, 2);
+         }},
+        {{u"msg"}, [](const TJGdata& g) { EXPECT_TRUE(g.w_DimFl); }},
+        {{u"pl", u"msg"},
+         [](const TJGdata& g) {
+             EXPECT_FALSE(g.w_CrvFl);
+             EXPECT_TRUE(g.w_DimFl);
+         }},
+        {{u"msg", u"pl"},
+         [](const TJGdata& g) {
+             EXPECT_TRUE(g.w_CrvFl);
+             EXPECT_FALSE(g.w_DimFl);
+         }},
+        {{u"msg", u"#"}, [](const TJGdata& g) { EXPECT_FALSE(g.w_DimFl); }},
+    });
+    for (const char16_t* closer : {u"lg1", u"ly1", u"lc1", u"lt1", u"lw1", u"cn$A", u"cn1", u"cc1", u"pn1"}) {
+        TJGdata g;
+        g.ReadTempText(TempText({u"pl", closer}));
+        EXPECT_FALSE(g.w_CrvFl) << Utf16ToUtf8(closer);
+    }
+    for (const char16_t* keeper : {u"z1", u"hhp1", u"hp1 1 1", u"hk 1", u"lgnA", u"lynA", u"bz"}) {
+        TJGdata g;
+        g.ReadTempText(TempText({u"pl", keeper}));
+        EXPECT_TRUE(g.w_CrvFl) << Utf16ToUtf8(keeper);
+    }
+}
+
+// ---- Indicated points ----
+
+TEST(IndicatedPoints, NumberSuffixAndRange) {
+    struct {
+        std::u16string line;
+        int32_t k;  // the point filled, 0 for none
+        double x = 0, y = 0;
+        int32_t sta = 0;
+    } rows[] = {
+        {u"hp1 10 20", 1, 10, 20, 0},  {u"hp2- 5 6", 2, 5, 6, 1},     {u"hp3ln 7 8", 3, 7, 8, 2},
+        {u"hp4ci 1 2", 4, 1, 2, 3},    {u"hp3ch 0 0", 3, 0, 0, 4},    {u"hp99 1 2", 99, 1, 2, 0},
+        {u"hp12ch- 1 2", 12, 1, 2, 4}, {u"hp5 1 2 3 4", 5, 1, 2, 0},  {u"hp6 1 ", 6, 1, 0, 0},
+        {u"hp100 1 2", 0, 0, 0, 0},    {u"hp0 1 2", 0, 0, 0, 0},      {u"hp-1 1 2", 0, 0, 0, 0},
+        {u"hpx 1 2", 0, 0, 0, 0},      {u"hp 1 2", 0, 0, 0, 0},       {u"hp1 10", 0, 0, 0, 0},
+        {u"hp", 0, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Utf16ToUtf8(r.line));
+        TJGdata g;
+        g.ReadTempText(r.line);
+        int32_t filled = 0;
+        for (int32_t k = 0; k < 100; ++k)
+            if (g.IPoints[static_cast<size_t>(k)].flg) filled = k;
+        EXPECT_EQ(filled, r.k);
+        EXPECT_EQ(g.IPointN, r.k ? 1 : 0);
+        EXPECT_EQ(g.EntN, 0);
+        if (!r.k) continue;
+        const TJwwIndPoint& p = g.IPoints[static_cast<size_t>(r.k)];
+        EXPECT_EQ(p.x, r.x);
+        EXPECT_EQ(p.y, r.y);
+        EXPECT_EQ(p.sta, r.sta);
+    }
+}
+
+TEST_F(ReaderTest, PointGivenTwiceCountsTwice) {
+    Read({u"hp1 1 2", u"hp1 3 4"});
+    EXPECT_EQ(jg.IPointN, 2);
+    EXPECT_EQ(jg.IPoints[1].x, 3);
+}
+
+// ---- Bad input ----
+
+TEST_F(ReaderTest, OutOfRangeNumbersReadAsTheNumberReadersSay) {
+    Read({u"hk 1e400", u"hzs 99999999999 -1e400", u"hp1 1e-400 .", u"cn99999999999"});
+    EXPECT_EQ(jg.Jikukaku, TextToFloat(u"1e400"));
+    EXPECT_EQ(jg.ZumenXsize, 99999999999.0);
+    EXPECT_EQ(jg.ZumenYsize, TextToFloat(u"-1e400"));
+    EXPECT_EQ(jg.IPoints[1].x, TextToFloat(u"1e-400"));
+    EXPECT_EQ(jg.IPoints[1].y, 0);
+    EXPECT_EQ(jg.w_Mjs, 0);
+}
+
+TEST_F(ReaderTest, LongLinesAndManyTokens) {
+    std::u16string longLine = u"lgn" + std::u16string(100000, u'x');
+    std::u16string many = u"hs";
+    for (int32_t k = 1; k < 10000; ++k) many += u" 2";
+    std::u16string longText = u"ch 0 0 1 0 \"" + std::u16string(100000, u'y');
+    Read({longLine, many, longText, u"hk 7"});
+    EXPECT_EQ(jg.LGrpName[0].size(), 100000u);
+    for (double s : jg.LGrpScale) EXPECT_EQ(s, 2);
+    ASSERT_EQ(jg.EntTextN, 1);
+    EXPECT_EQ(jg.EntText[0].st.size(), 100000u);
+    EXPECT_EQ(jg.Jikukaku, 7);
+}
+
+// A name line with 10,000 tokens keeps the key and the first 399 further tokens.
+TEST_F(ReaderTest, NameOfTenThousandTokens) {
+    std::u16string line = u"lgnA";
+    for (int32_t k = 1; k < 10000; ++k) line += u" b";
+    Read({line});
+    std::u16string want = u"A";
+    for (int32_t k = 1; k < 400; ++k) want += u" b";
+    EXPECT_EQ(jg.LGrpName[0], want);
+}
+
+// ---- Files ----
+
+TEST(TempFile, EveryEncodingGivesTheSameData) {
+    struct {
+        const char* name;
+        bool utf8;
+    } rows[] = {
+        {"temp_cp932.txt", false},
+        {"temp_utf8_bom.txt", true},
+        {"temp_utf16le_bom.txt", false},
+        {"temp_utf16be_bom.txt", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TJGdata g;
+        EXPECT_TRUE(g.OpenTempFile(Path(r.name)));
+        EXPECT_EQ(g.MojiCode, r.utf8);
+        EXPECT_EQ(g.Jikukaku, 30);
+        EXPECT_EQ(g.LGrpScale[0], 100);
+        EXPECT_EQ(g.LGrpScale[1], 50);
+        EXPECT_EQ(g.LGrpScale[15], 200);
+        EXPECT_EQ(g.ZumenXsize, 420);
+        EXPECT_EQ(g.CurLGrp, 2);
+        EXPECT_EQ(g.LGrpStat[2], 1);
+        EXPECT_EQ(g.LGrpName[2], u"図面枠");
+        EXPECT_EQ(g.LayStat[2 * 16 + 5], 2);
+        EXPECT_EQ(g.LayName[2 * 16 + 5], u"壁・柱");
+        EXPECT_EQ(g.CurCol, 3);
+        EXPECT_EQ(g.CurFont, u"ＭＳ 明朝");
+        EXPECT_EQ(g.CurMjs, 0);
+        EXPECT_EQ(g.CurMjsW, 2.5);
+        EXPECT_EQ(g.IPointN, 2);
+        EXPECT_EQ(g.IPoints[2].sta, 1);
+        ASSERT_EQ(g.EntLineN, 2);
+        EXPECT_EQ(g.EntLine[1].CrvNo, 1);
+        EXPECT_EQ(g.EntLine[1].y2, 10);
+        ASSERT_EQ(g.EntTextN, 1);
+        EXPECT_EQ(g.EntText[0].st, u"寸法 テキスト");
+        EXPECT_EQ(g.EntText[0].fo, u"ＭＳ 明朝");
+        EXPECT_EQ(g.EntText[0].att.Col, 4);
+    }
+}
+
+TEST(TempFile, MissingFileLeavesTheDefaults) {
+    TJGdata g;
+    g.MojiCode = true;
+    EXPECT_FALSE(g.OpenTempFile(Path("no_such_file.txt")));
+    EXPECT_FALSE(g.MojiCode);
+    EXPECT_EQ(g.Jikukaku, 0);
+    EXPECT_FALSE(g.OpenTempFile(Utf8ToUtf16(TEST_DATA_DIR)));  // a folder is no file
+    EXPECT_FALSE(g.OpenTempFile(u""));
+}
+
+// A second file adds to what the first one left; only MojiCode starts afresh.
+TEST(TempFile, SecondFileAddsToTheFirst) {
+    TJGdata g;
+    ASSERT_TRUE(g.OpenTempFile(Path("temp_utf8_bom.txt")));
+    ASSERT_TRUE(g.OpenTempFile(Path("temp_cp932.txt")));
+    EXPECT_FALSE(g.MojiCode);
+    EXPECT_EQ(g.EntLineN, 4);
+    EXPECT_EQ(g.IPointN, 4);
+    EXPECT_EQ(g.w_CrvNo, 2);
+}
+
+// The same text without the mark is read in the ANSI code page and answered in it.
+TEST(TempFile, Utf8WithoutMarkIsNotUtf8) {
+    TTempFile f("nomark.txt", "hk 30\r\nlc4\r\n");
+    TJGdata g;
+    EXPECT_TRUE(g.OpenTempFile(f.Path()));
+    EXPECT_FALSE(g.MojiCode);
+    EXPECT_EQ(g.Jikukaku, 30);
+    EXPECT_EQ(g.CurCol, 4);
+}
+
+TEST(TempFile, BadBytesAreAbsorbed) {
+    struct {
+        const char* name;
+        std::string bytes;
+    } rows[] = {
+        {"bad_utf8.txt", Bytes("\xEF\xBB\xBFlgn\xFF\xC0\x80" "a\r\nhk 30\r\nlyn\xE3\x81\r\n")},
+        {"bad_cp932.txt", Bytes("lgn\x81\r\nhk 30\r\nlyn\x82\xFF\x80\xA0\r\n\xFC")},
+        {"odd_utf16le.txt", Bytes("\xFF\xFEh\0k\0 \0" "3\0" "0\0\r\0\n\0l")},
+        {"odd_utf16be.txt", Bytes("\xFE\xFF\0h\0k\0 \0" "3\0" "0\0\r\0\nx")},
+        {"lone_surrogate.txt", Bytes("\xFF\xFEh\0k\0 \0" "3\0" "0\0\r\0\n\0l\0g\0n\0\x00\xD8\r\0\n\0")},
+        {"nul.txt", Bytes("hk 30\r\n\0hk 40\r\n")},
+        {"mark_only.txt", Bytes("\xEF\xBB\xBF")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TTempFile f(r.name, r.bytes);
+        TJGdata g;
+        EXPECT_TRUE(g.OpenTempFile(f.Path()));
+        if (std::string(r.name) != "mark_only.txt") {
+            EXPECT_EQ(g.Jikukaku, 30);
+        }
+        EXPECT_EQ(g.EntN, 0);
+    }
+}
+
+// A whole file of 10,000 tokens on one line, and one of a 100,000-character line.
+TEST(TempFile, HugeLinesInAFile) {
+    std::string many = "hp1 1 2";
+    for (int32_t k = 0; k < 10000; ++k) many += " 3";
+    many += "\r\nhk 30\r\n";
+    std::string wide = "lgn" + std::string(100000, 'w') + "\r\nhk 30";
+    for (const std::string& bytes : {many, wide}) {
+        TTempFile f("huge.txt", bytes);
+        TJGdata g;
+        EXPECT_TRUE(g.OpenTempFile(f.Path()));
+        EXPECT_EQ(g.Jikukaku, 30);
+    }
+}
+
+// ---- Large files ----
+
+namespace {
+
+// Everything a large file fills, compared field by field.
+void ExpectSameData(const TJGdata& a, const TJGdata& b) {
+    EXPECT_EQ(a.MojiCode, b.MojiCode);
+    EXPECT_EQ(a.Jikukaku, b.Jikukaku);
+    EXPECT_EQ(a.IPointN, b.IPointN);
+    EXPECT_EQ(a.LGrpName, b.LGrpName);
+    EXPECT_EQ(a.LayName, b.LayName);
+    ASSERT_EQ(a.EntN, b.EntN);
+    ASSERT_EQ(a.EntLineN, b.EntLineN);
+    ASSERT_EQ(a.EntTextN, b.EntTextN);
+    // The first entity that differs, or -1.
+    int32_t index = -1, line = -1, text = -1;
+    for (size_t k = 0; k < static_cast<size_t>(a.EntN) && index < 0; ++k)
+        if (a.EntNo[k].yn != b.EntNo[k].yn || a.EntNo[k].no != b.EntNo[k].no) index = static_cast<int32_t>(k);
+    for (size_t k = 0; k < static_cast<size_t>(a.EntLineN) && line < 0; ++k) {
+        const TJwwEntLine &l = a.EntLine[k], &m = b.EntLine[k];
+        if (l.x1 != m.x1 || l.y1 != m.y1 || l.x2 != m.x2 || l.y2 != m.y2 || l.CrvNo != m.CrvNo)
+            line = static_cast<int32_t>(k);
+    }
+    for (size_t k = 0; k < static_cast<size_t>(a.EntTextN) && text < 0; ++k)
+        if (a.EntText[k].st != b.EntText[k].st || a.EntText[k].x1 != b.EntText[k].x1) text = static_cast<int32_t>(k);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(line, -1);
+    EXPECT_EQ(text, -1);
+}
+
+// Reads the bytes both as a file and as text decoded whole.
+void ExpectFileReadsAsWholeText(const std::string& name, const std::string& bytes) {
+    SCOPED_TRACE(name);
+    TTempFile f(name, bytes);
+    TJGdata fromFile;
+    ASSERT_TRUE(fromFile.OpenTempFile(f.Path()));
+    TJGdata fromText;
+    TTextEncoding enc = TTextEncoding::Ansi;
+    fromText.ReadTempText(DecodeText(bytes, &enc));
+    fromText.MojiCode = enc == TTextEncoding::Utf8Bom;
+    ExpectSameData(fromFile, fromText);
+}
+
+}  // namespace
+
+// Files of several megabytes: lines of every break kind, Japanese texts and broken
+// characters throughout, read exactly as if the whole text had been decoded at once.
+TEST(TempFile, LargeFilesReadAsOneText) {
+    std::u16string text = u"hk 15\r\nlgn図面\r\n";
+    const char16_t* breaks[] = {u"\r\n", u"\r", u"\n", u"\r\n"};
+    for (int32_t i = 0; i < 70000; ++i) {
+        const std::u16string no = IntToText(i);
+        if (i % 5 == 0) text += u"ch " + no + u" 1 1 0 \"寸法テキスト " + no;
+        else if (i % 7 == 0) text += u"pl";
+        else if (i % 11 == 0) text += u"#";
+        else text += no + u".25 -" + no + u" 1e2 " + no + u".5";
+        text += breaks[i % 4];
+    }
+    const std::string utf8 = Utf16ToUtf8(text);
+    ExpectFileReadsAsWholeText("large_utf8.txt", "\xEF\xBB\xBF" + utf8);
+    ExpectFileReadsAsWholeText("large_cp932.txt", EncodeAnsi(text));
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (char16_t c : text) {
+        le += static_cast<char>(c & 0xFF);
+        le += static_cast<char>(c >> 8);
+        be += static_cast<char>(c >> 8);
+        be += static_cast<char>(c & 0xFF);
+    }
+    ExpectFileReadsAsWholeText("large_utf16le.txt", le);
+    ExpectFileReadsAsWholeText("large_utf16be.txt", be);
+    ExpectFileReadsAsWholeText("large_utf16le_odd.txt", le + "x");
+
+    // Unmarked lines that begin like a mark, and bytes that decode to nothing valid.
+    std::string odd;
+    for (int32_t i = 0; i < 110000; ++i) {
+        odd += (i % 3 == 0) ? "\xFF\xFE" "1 2 3 4\r\n" : (i % 3 == 1) ? "\xEF\xBB\xBF" "5 6 7 8\n" : "lyn\x81\r";
+    }
+    ExpectFileReadsAsWholeText("large_marks.txt", odd);
+    ExpectFileReadsAsWholeText("large_bad_utf8.txt", "\xEF\xBB\xBF" + odd);
+
+    // A NUL far into the file ends it there.
+    std::string nul = "\xEF\xBB\xBF" + utf8.substr(0, 1200000) + std::string(1, '\0') + "hk 99\r\n";
+    ExpectFileReadsAsWholeText("large_nul.txt", nul);
+    TTempFile f("large_nul2.txt", nul);
+    TJGdata g;
+    g.OpenTempFile(f.Path());
+    EXPECT_EQ(g.Jikukaku, 15);
+}

@@ -1,0 +1,150 @@
+// jwhost prepare: the file it writes, read back with the exchange library's reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "JwHost.h"
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace fs = std::filesystem;
+
+class PrepareTest : public ::testing::Test {
+   protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("jwhost_prepare_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // Runs "prepare DIR args..." and reads the file back into jg.
+    void PrepareAndRead(std::vector<std::u16string> args, TJGdata& jg) {
+        args.insert(args.begin(), dir.u16string());
+        ASSERT_EQ(CmdPrepare(args), 0);
+        ASSERT_TRUE(jg.OpenTempFile((dir / "JWC_TEMP.TXT").u16string()));
+    }
+    std::string Bytes() const {
+        std::ifstream f(dir / "JWC_TEMP.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+TEST_F(PrepareTest, DefaultsAreAnA3DrawingAtOneToHundred) {
+    TJGdata jg;
+    PrepareAndRead({}, jg);
+    for (double s : jg.LGrpScale)
+        EXPECT_EQ(s, 100);
+    EXPECT_EQ(jg.ZumenXsize, 420);
+    EXPECT_EQ(jg.ZumenYsize, 297);
+    EXPECT_EQ(jg.Jikukaku, 0);
+    EXPECT_FALSE(jg.MojiCode);
+    EXPECT_EQ(jg.IPointN, 3);
+    EXPECT_TRUE(jg.IPoints[1].flg && jg.IPoints[2].flg && jg.IPoints[3].flg);
+    EXPECT_FALSE(jg.IPoints[4].flg);
+    EXPECT_EQ(jg.IPoints[2].x, 3640);
+    EXPECT_EQ(jg.IPoints[3].y, 1500);
+    EXPECT_EQ(jg.CurMjs, 3);
+    EXPECT_EQ(jg.CurCol, 2);
+    EXPECT_EQ(jg.CurLtp, 1);
+    EXPECT_TRUE(jg.WidF);
+    EXPECT_EQ(jg.CurFont, u"ＭＳ ゴシック");  // the blank survives the reader
+    EXPECT_EQ(jg.Mojisyu[10].h, 10);
+    EXPECT_EQ(jg.Mojisyu[7].d, 0.5);
+    EXPECT_EQ(jg.ZumenFile, u"C:\\JWW\\sample.jww");
+    EXPECT_EQ(jg.EntN, 0);
+    // Shift-JIS "ＭＳ" in the font line, CR LF line ends, no byte-order mark.
+    std::string bytes = Bytes();
+    EXPECT_NE(bytes.find("cn\"$\x82\x6C\x82\x72"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nhp1 0 0\r\n"), std::string::npos);
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+}
+
+TEST_F(PrepareTest, PointsScaleAndAngleAsAsked) {
+    struct {
+        std::vector<std::u16string> args;
+        double p[3][2];
+        double scale, angle;
+        bool utf8;
+    } rows[] = {
+        {{u"--p1", u"100,200", u"--p2", u"3740,200", u"--p3", u"1900,1800"},
+         {{100, 200}, {3740, 200}, {1900, 1800}},
+         100,
+         0,
+         false},
+        {{u"--p1", u"-12.5,0.25", u"--p2", u"1e3,-7", u"--angle", u"30", u"--scale", u"50", u"--utf8"},
+         {{-12.5, 0.25}, {1000, -7}, {1820, 1500}},
+         50,
+         30,
+         true},
+        {{u"--angle", u"-135.5", u"--scale", u"0.5", u"--p3", u"0,0"}, {{0, 0}, {3640, 0}, {0, 0}}, 0.5, -135.5, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Utf16ToUtf8(r.args[0]) + " " + Utf16ToUtf8(r.args[1]));
+        TJGdata jg;
+        PrepareAndRead(r.args, jg);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(jg.IPoints[static_cast<size_t>(k)].x, r.p[k - 1][0]);
+            EXPECT_EQ(jg.IPoints[static_cast<size_t>(k)].y, r.p[k - 1][1]);
+        }
+        for (double s : jg.LGrpScale)
+            EXPECT_EQ(s, r.scale);
+        EXPECT_EQ(jg.Jikukaku, r.angle);
+        EXPECT_EQ(jg.MojiCode, r.utf8);
+        EXPECT_EQ(Bytes().substr(0, 3) == "\xEF\xBB\xBF", r.utf8);
+    }
+}
+
+TEST_F(PrepareTest, CurrentAttributesAsAsked) {
+    TJGdata jg;
+    PrepareAndRead({u"--scales",    u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16",
+                    u"--lgroup",    u"11",
+                    u"--layer",     u"4",
+                    u"--color",     u"5",
+                    u"--ltype",     u"2",
+                    u"--width",     u"3",
+                    u"--text-type", u"0",
+                    u"--free",      u"2.5,3,0.5,6",
+                    u"--font",      u"Arial Narrow",
+                    u"--sheet",     u"A1"},
+                   jg);
+    EXPECT_EQ(jg.LGrpScale[0], 1);
+    EXPECT_EQ(jg.LGrpScale[15], 16);
+    EXPECT_EQ(jg.CurLGrp, 11);
+    EXPECT_EQ(jg.CurLay, 4);
+    EXPECT_EQ(jg.CurCol, 5);
+    EXPECT_EQ(jg.CurLtp, 2);
+    EXPECT_EQ(jg.CurWid, 3);
+    EXPECT_EQ(jg.CurMjs, 0);
+    EXPECT_EQ(jg.CurMjsW, 2.5);
+    EXPECT_EQ(jg.CurMjsH, 3);
+    EXPECT_EQ(jg.CurMjsD, 0.5);
+    EXPECT_EQ(jg.CurMjsC, 6);
+    EXPECT_EQ(jg.CurFont, u"Arial Narrow");
+    EXPECT_EQ(jg.ZumenXsize, 841);
+
+    TJGdata noWidth;
+    PrepareAndRead({u"--no-width"}, noWidth);
+    EXPECT_FALSE(noWidth.WidF);
+}
+
+TEST_F(PrepareTest, BadOptionsAreRefusedAndWriteNothing) {
+    const std::vector<std::vector<std::u16string>> rows = {
+        {u"--p1", u"1"},         {u"--p1", u"1,2,3"},     {u"--p2", u"a,b"},      {u"--p3"},
+        {u"--scale", u"0"},      {u"--scale", u"-100"},   {u"--scales", u"1,2"},  {u"--lgroup", u"16"},
+        {u"--layer", u"1.5"},    {u"--text-type", u"11"}, {u"--width", u"30001"}, {u"--sheet", u"B5"},
+        {u"--frobnicate", u"1"}, {u"--angle", u"30deg"},  {u"--free", u"1,2,3"},
+    };
+    for (const auto& args : rows) {
+        THostState s;
+        std::string error;
+        EXPECT_FALSE(ParsePrepareArgs(args, s, error)) << Utf16ToUtf8(args[0]);
+        EXPECT_FALSE(error.empty());
+        std::vector<std::u16string> full = args;
+        full.insert(full.begin(), dir.u16string());
+        EXPECT_EQ(CmdPrepare(full), 2);
+    }
+    EXPECT_FALSE(fs::exists(dir / "JWC_TEMP.TXT"));
+    EXPECT_EQ(CmdPrepare({}), 2);
+}

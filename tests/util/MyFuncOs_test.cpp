@@ -1,0 +1,137 @@
+// The OS layer: files under a folder with a Japanese name, the executable's path,
+// the Escape-key poll.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MyFunc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder named in Japanese, as the host's install folders often are.
+class FileFunctions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Tests may run in parallel processes: the test's name and a clock tick keep folders apart.
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        const std::string unique =
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + std::to_string(stamp);
+        dir = fs::temp_directory_path() / fs::path(u"寸法テスト" + Utf8ToUtf16(unique));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    std::u16string PathOf(const std::u16string& name) const { return (dir / fs::path(name)).u16string(); }
+    void Write(const std::u16string& name, const std::string& bytes) const {
+        std::ofstream out(dir / fs::path(name), std::ios::binary);
+        out << bytes;
+    }
+    std::string Read(const std::u16string& name) const {
+        std::ifstream in(dir / fs::path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t EntryCount() const {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(FileFunctions, FilePresent) {
+    Write(u"JWC_TEMP.TXT", "hk 0\r\n");
+    fs::create_directory(dir / "folder");
+    EXPECT_TRUE(FilePresent(PathOf(u"JWC_TEMP.TXT")));
+    EXPECT_FALSE(FilePresent(PathOf(u"folder")));  // a folder is not a file
+    EXPECT_FALSE(FilePresent(PathOf(u"missing.txt")));
+    EXPECT_FALSE(FilePresent(PathOf(u"missing/JWC_TEMP.TXT")));
+    EXPECT_FALSE(FilePresent(u""));
+}
+
+TEST_F(FileFunctions, RemoveFile) {
+    Write(u"設定.dat", "x");
+    fs::create_directory(dir / "folder");
+    EXPECT_TRUE(RemoveFile(PathOf(u"設定.dat")));
+    EXPECT_FALSE(fs::exists(dir / fs::path(u"設定.dat")));
+    EXPECT_FALSE(RemoveFile(PathOf(u"設定.dat")));  // already gone
+    EXPECT_FALSE(RemoveFile(PathOf(u"folder")));
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));  // an empty folder stays
+    EXPECT_FALSE(RemoveFile(PathOf(u"missing/x.txt")));
+    EXPECT_FALSE(RemoveFile(u""));
+}
+
+TEST_F(FileFunctions, ReadWholeFile) {
+    const std::string bytes(
+        "\xEF\xBB\xBF"
+        "a\0b\r\n\xFF",
+        8);
+    Write(u"データ.txt", bytes);
+    Write(u"empty.txt", "");
+    fs::create_directory(dir / "folder");
+    std::string got = "stale";
+    EXPECT_TRUE(ReadWholeFile(PathOf(u"データ.txt"), got));
+    EXPECT_EQ(got, bytes);
+    EXPECT_TRUE(ReadWholeFile(PathOf(u"empty.txt"), got));
+    EXPECT_EQ(got, "");
+    EXPECT_FALSE(ReadWholeFile(PathOf(u"missing.txt"), got));
+    EXPECT_FALSE(ReadWholeFile(PathOf(u"folder"), got));
+    EXPECT_FALSE(ReadWholeFile(u"", got));
+}
+
+TEST_F(FileFunctions, ReadWholeFileOfALargeFile) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i * 7);
+    Write(u"large.bin", bytes);
+    std::string got;
+    EXPECT_TRUE(ReadWholeFile(PathOf(u"large.bin"), got));
+    EXPECT_EQ(got, bytes);
+}
+
+TEST_F(FileFunctions, ReplaceFileAtomicallyCreatesAndReplaces) {
+    EXPECT_TRUE(ReplaceFileAtomically(PathOf(u"JWC_TEMP.TXT"), "new\r\n"));
+    EXPECT_EQ(Read(u"JWC_TEMP.TXT"), "new\r\n");
+    Write(u"Vemra.dat", std::string(10000, 'o'));
+    EXPECT_TRUE(ReplaceFileAtomically(PathOf(u"Vemra.dat"), "short"));
+    EXPECT_EQ(Read(u"Vemra.dat"), "short");
+    EXPECT_TRUE(ReplaceFileAtomically(PathOf(u"Vemra.dat"), ""));
+    EXPECT_EQ(Read(u"Vemra.dat"), "");
+    EXPECT_EQ(EntryCount(), 2u);  // no temporary file left beside them
+}
+
+// A failed replacement leaves the target as it was and no temporary file behind.
+TEST_F(FileFunctions, ReplaceFileAtomicallyFailsCleanly) {
+    fs::create_directory(dir / "folder");
+    Write(u"folder/keep.txt", "keep");
+    EXPECT_FALSE(ReplaceFileAtomically(PathOf(u"folder"), "data"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_EQ(Read(u"folder/keep.txt"), "keep");
+    EXPECT_EQ(EntryCount(), 1u);
+    EXPECT_FALSE(ReplaceFileAtomically(PathOf(u"missing/JWC_TEMP.TXT"), "data"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+    EXPECT_FALSE(ReplaceFileAtomically(u"", "data"));
+}
+
+TEST(ProcessFunctions, ExePathNamesThisProgram) {
+    const std::u16string path = ExePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(FilePresent(path));
+    const std::u16string name = fs::path(path).stem().u16string();
+    EXPECT_EQ(name, u"util_tests");
+}
+
+TEST(ProcessFunctions, EscapePollCanBeReplaced) {
+    SetEscapePollForTest([] { return true; });
+    EXPECT_TRUE(EscapePressed());
+    SetEscapePollForTest([] { return false; });
+    EXPECT_FALSE(EscapePressed());
+    SetEscapePollForTest({});
+    EXPECT_FALSE(EscapePressed());  // nobody holds Escape during the tests
+}

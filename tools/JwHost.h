@@ -1,0 +1,90 @@
+// jwhost: plays the host's part around the command. It writes the exchange file a
+// host would write before starting the command, starts the command, and draws what
+// the command answered, so the result can be seen without the CAD program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TJGdata;
+
+// ---- prepare: the host's exchange file ----
+
+struct THostTextType {
+    double w = 3.0, h = 3.0, d = 0.0;  // width, height, spacing (paper mm)
+    int32_t col = 2;
+};
+
+// Everything the host tells the command before it starts.
+struct THostState {
+    std::u16string ZumenFile = u"C:\\JWW\\sample.jww";
+    double SheetW = 420, SheetH = 297;  // A3, paper mm
+    double Scales[16] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    double Angle = 0;  // axis angle, degrees
+    THostTextType Types[10] = {{2, 2, 0, 2}, {2.5, 2.5, 0, 2}, {3, 3, 0, 2},   {3.5, 3.5, 0, 2}, {4, 4, 0, 2},
+                               {5, 5, 0, 2}, {6, 6, 0.5, 2},   {7, 7, 0.5, 2}, {8, 8, 1, 2},     {10, 10, 1, 2}};
+    int32_t LGrp = 0, Lay = 0, Col = 2, Ltp = 1, Wid = 0;
+    bool SendWidth = true;  // the host sends its line width ("lw")
+    int32_t TextType = 3;   // current text type; 0 is the free size below
+    THostTextType Free = {2.5, 2.5, 0, 2};
+    std::u16string Font = u"ＭＳ ゴシック";
+    double P[3][2] = {{0, 0}, {3640, 0}, {1820, 1500}};  // indicated points 1..3
+    bool Utf8 = false;                                   // UTF-8 with the byte-order mark instead of the ANSI code page
+};
+
+// The lines of the host's file, without line ends.
+std::vector<std::u16string> HostLines(const THostState& s);
+// The whole file as bytes: CR LF line ends, ANSI code page or UTF-8 with the mark.
+std::string HostFileBytes(const THostState& s);
+// Reads the options after "prepare DIR"; false with a message on a bad option.
+bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, std::string& error);
+
+// ---- render: the answer drawn as the host would ----
+
+struct TRenderOptions {
+    int32_t LongSidePx = 1600;   // size of the picture's longer side
+    bool MarkIndicated = false;  // mark the indicated points read from the host's file
+};
+
+// Draws the entities jg holds from index firstEnt of its entity index on. The
+// scales, text types and indicated points are jg's own (those of the host's file
+// when it was read first).
+std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt);
+
+// ---- run: the command started as the host starts it ----
+
+enum class TRunMode { Show, PressOk, PressCancel };
+
+// What became of a file during the run.
+struct TFileState {
+    bool present = false;
+    std::string bytes;
+};
+TFileState SnapshotFile(const std::u16string& path);
+// "unchanged", "rewritten with N lines", "created with N lines", "missing".
+std::string DescribeChange(const TFileState& before, const TFileState& after);
+
+// Starts DIR/hdim.exe and waits for it; writes what it did to log. Returns the
+// program's exit code, or -1 when it could not be started or did not end.
+int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log);
+
+// ---- the verbs (args are those after the verb); exit codes of the tool ----
+int32_t CmdPrepare(const std::vector<std::u16string>& args);
+int32_t CmdRun(const std::vector<std::u16string>& args);
+int32_t CmdRender(const std::vector<std::u16string>& args);
+
+// ---- small shared helpers ----
+// The program's arguments as UTF-16 (the Windows command line, else UTF-8).
+std::vector<std::u16string> ProgramArgs(int argc, char** argv);
+// Runs a program with arguments and waits; its exit code, or -1 when it cannot start.
+int32_t RunProgram(const std::vector<std::u16string>& argv);
+// dir joined with a file name, with one path delimiter between them.
+std::u16string JoinPath(const std::u16string& dir, const std::u16string& name);
+// Prints UTF-8 text to standard output or error.
+void Say(const std::string& text);
+void Complain(const std::string& text);
+// A number written for people and for the SVG file ("%.10g", never "-0").
+std::string Num(double v);
+// Reads "X" or "X,Y,..." as doubles; false when any part is not a number.
+bool ParseNumbers(const std::u16string& text, std::vector<double>& out);

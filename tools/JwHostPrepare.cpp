@@ -1,0 +1,221 @@
+// jwhost prepare: writes JWC_TEMP.TXT as the host writes it before starting a command.
+//   file=C:\JWW\sample.jww     the drawing
+//   hzs 420 297                sheet size, paper mm
+//   hs 100 100 ... (16)        scale of each layer group
+//   hk 0                       axis angle
+//   hcw/hch/hcd/hcc ... (10)   the ten text types: width, height, spacing, colour
+//   lg0 ly0 lc2 lt1 lw0 cn3    the current layer group, layer, colour, line type, width, text type
+//   cn"$ＭＳ ゴシック            the current font (the quotation mark keeps its blank)
+//   hp1 0 0 ...                the indicated points
+#include <filesystem>
+
+#include "JwHost.h"
+#include "MyFunc.h"
+
+static const char16_t kHex[] = u"0123456789ABCDEF";
+
+// Appends one value with the blank before it.
+static void Put(std::u16string& line, const std::u16string& value) {
+    line += u' ';
+    line += value;
+}
+
+static std::u16string Floats(const char16_t* key, const double* v, int32_t n) {
+    std::u16string line = key;
+    for (int32_t i = 0; i < n; ++i)
+        Put(line, FloatToText(v[i]));
+    return line;
+}
+
+std::vector<std::u16string> HostLines(const THostState& s) {
+    std::vector<std::u16string> lines;
+    lines.push_back(u"file=" + s.ZumenFile);
+    double sheet[2] = {s.SheetW, s.SheetH};
+    lines.push_back(Floats(u"hzs", sheet, 2));
+    lines.push_back(Floats(u"hs", s.Scales, 16));
+    lines.push_back(Floats(u"hk", &s.Angle, 1));
+    double w[10], h[10], d[10];
+    std::u16string cc = u"hcc";
+    for (int32_t k = 0; k < 10; ++k) {
+        w[k] = s.Types[k].w;
+        h[k] = s.Types[k].h;
+        d[k] = s.Types[k].d;
+        Put(cc, IntToText(s.Types[k].col));
+    }
+    lines.push_back(Floats(u"hcw", w, 10));
+    lines.push_back(Floats(u"hch", h, 10));
+    lines.push_back(Floats(u"hcd", d, 10));
+    lines.push_back(cc);
+    // Groups and layers travel as one hexadecimal digit.
+    lines.push_back(std::u16string(u"lg") + kHex[s.LGrp & 15]);
+    lines.push_back(std::u16string(u"ly") + kHex[s.Lay & 15]);
+    lines.push_back(u"lc" + IntToText(s.Col));
+    lines.push_back(u"lt" + IntToText(s.Ltp));
+    if (s.SendWidth)
+        lines.push_back(u"lw" + IntToText(s.Wid));
+    if (s.TextType == 0) {
+        double free[3] = {s.Free.w, s.Free.h, s.Free.d};
+        std::u16string line = Floats(u"cn0", free, 3);
+        Put(line, IntToText(s.Free.col));
+        lines.push_back(line);
+    } else {
+        lines.push_back(u"cn" + IntToText(s.TextType));
+    }
+    lines.push_back(u"cn\"$" + s.Font);
+    for (int32_t k = 0; k < 3; ++k) {
+        std::u16string key = u"hp" + IntToText(k + 1);
+        lines.push_back(Floats(key.c_str(), s.P[k], 2));
+    }
+    return lines;
+}
+
+std::string HostFileBytes(const THostState& s) {
+    std::u16string text;
+    for (const std::u16string& line : HostLines(s))
+        text += line + u"\r\n";
+    return s.Utf8 ? EncodeUtf8Bom(text) : EncodeAnsi(text);
+}
+
+static bool Want(const std::vector<double>& v, size_t n, const std::string& opt, std::string& error) {
+    if (v.size() == n)
+        return true;
+    error = opt + " wants " + std::to_string(n) + (n == 1 ? " number" : " numbers separated by commas");
+    return false;
+}
+
+static bool WholeIn(double v, double lo, double hi) {
+    return v >= lo && v <= hi && v == static_cast<double>(static_cast<int64_t>(v));
+}
+
+static bool Sheet(const std::u16string& name, double& w, double& h) {
+    static const struct {
+        const char16_t* name;
+        double w, h;
+    } sheets[] = {
+        {u"A0", 1189, 841}, {u"A1", 841, 594}, {u"A2", 594, 420}, {u"A3", 420, 297}, {u"A4", 297, 210},
+    };
+    for (const auto& sh : sheets)
+        if (name == sh.name) {
+            w = sh.w;
+            h = sh.h;
+            return true;
+        }
+    return false;
+}
+
+bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string opt = Utf16ToUtf8(args[i]);
+        if (opt == "--utf8") {
+            s.Utf8 = true;
+            continue;
+        }
+        if (opt == "--no-width") {
+            s.SendWidth = false;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = opt.rfind("--", 0) == 0 ? opt + " wants a value" : "unknown argument " + opt;
+            return false;
+        }
+        const std::u16string& val = args[++i];
+        if (opt == "--font") {
+            s.Font = val;
+            continue;
+        }
+        if (opt == "--drawing") {
+            s.ZumenFile = val;
+            continue;
+        }
+        if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH))
+            continue;
+        std::vector<double> v;
+        if (!ParseNumbers(val, v)) {
+            error = opt + ": not a number: " + Utf16ToUtf8(val);
+            return false;
+        }
+        if (opt == "--p1" || opt == "--p2" || opt == "--p3") {
+            if (!Want(v, 2, opt, error))
+                return false;
+            int32_t k = opt[3] - '1';
+            s.P[k][0] = v[0];
+            s.P[k][1] = v[1];
+        } else if (opt == "--angle") {
+            if (!Want(v, 1, opt, error))
+                return false;
+            s.Angle = v[0];
+        } else if (opt == "--scale" || opt == "--scales") {
+            if (!Want(v, opt == "--scale" ? 1 : 16, opt, error))
+                return false;
+            for (int32_t g = 0; g < 16; ++g) {
+                double sc = v[v.size() == 1 ? 0 : static_cast<size_t>(g)];
+                if (!(sc > 0)) {
+                    error = opt + ": a scale must be above 0";
+                    return false;
+                }
+                s.Scales[g] = sc;
+            }
+        } else if (opt == "--sheet") {
+            if (!Want(v, 2, opt + " (A0..A4 or W,H)", error))
+                return false;
+            s.SheetW = v[0];
+            s.SheetH = v[1];
+        } else if (opt == "--free") {
+            if (!Want(v, 4, opt + " (W,H,D,C)", error))
+                return false;
+            s.Free = {v[0], v[1], v[2], static_cast<int32_t>(v[3])};
+        } else {
+            struct {
+                const char* name;
+                int32_t* field;
+                double lo, hi;
+            } ints[] = {
+                {"--text-type", &s.TextType, 0, 10}, {"--lgroup", &s.LGrp, 0, 15}, {"--layer", &s.Lay, 0, 15},
+                {"--color", &s.Col, 0, 1000},        {"--ltype", &s.Ltp, 0, 1000}, {"--width", &s.Wid, 0, 30000},
+            };
+            bool known = false;
+            for (const auto& f : ints) {
+                if (opt != f.name)
+                    continue;
+                known = true;
+                if (!Want(v, 1, opt, error))
+                    return false;
+                if (!WholeIn(v[0], f.lo, f.hi)) {
+                    error = opt + " wants a whole number from " + Num(f.lo) + " to " + Num(f.hi);
+                    return false;
+                }
+                *f.field = static_cast<int32_t>(v[0]);
+            }
+            if (!known) {
+                error = "unknown option " + opt;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int32_t CmdPrepare(const std::vector<std::u16string>& args) {
+    if (args.empty()) {
+        Complain("jwhost prepare: no folder given\n");
+        return 2;
+    }
+    THostState s;
+    std::string error;
+    if (!ParsePrepareArgs(std::vector<std::u16string>(args.begin() + 1, args.end()), s, error)) {
+        Complain("jwhost prepare: " + error + "\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(args[0]), ec);
+    const std::u16string fn = JoinPath(args[0], u"JWC_TEMP.TXT");
+    if (!ReplaceFileAtomically(fn, HostFileBytes(s))) {
+        Complain("jwhost prepare: cannot write " + Utf16ToUtf8(fn) + "\n");
+        return 1;
+    }
+    Say("wrote " + Utf16ToUtf8(fn) + " (" + std::to_string(HostLines(s).size()) + " lines, " +
+        (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points (" + Num(s.P[0][0]) + ", " +
+        Num(s.P[0][1]) + ") (" + Num(s.P[1][0]) + ", " + Num(s.P[1][1]) + ") (" + Num(s.P[2][0]) + ", " +
+        Num(s.P[2][1]) + "), scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");
+    return 0;
+}

@@ -1,0 +1,82 @@
+// jwhost run: starts the command as the host does and tells what it did to the
+// exchange file and to its settings file. Starting the program is the platform's
+// part (JwHostOs_posix.cpp, JwHostOs_win.cpp).
+#include "JwHost.h"
+#include "MyFunc.h"
+
+TFileState SnapshotFile(const std::u16string& path) {
+    TFileState st;
+    st.present = FilePresent(path) && ReadWholeFile(path, st.bytes);
+    return st;
+}
+
+// Lines as the exchange-file reader counts them: CR LF, CR and LF each end a
+// line, a break at the very end adds none.
+static size_t CountLines(const std::string& bytes) {
+    std::u16string text = DecodeText(bytes);
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            ++n;
+        } else if (text[i] == u'\n') {
+            ++n;
+        } else if (i + 1 == text.size()) {
+            ++n;  // a last line without a break
+        }
+    }
+    return n;
+}
+
+std::string DescribeChange(const TFileState& before, const TFileState& after) {
+    if (!after.present)
+        return before.present ? "missing (it was deleted)" : "missing";
+    std::string lines = std::to_string(CountLines(after.bytes));
+    if (!before.present)
+        return "created with " + lines + " lines";
+    if (before.bytes == after.bytes)
+        return "unchanged";
+    return "rewritten with " + lines + " lines";
+}
+
+int32_t CmdRun(const std::vector<std::u16string>& args) {
+    std::u16string dir;
+    TRunMode mode = TRunMode::Show;
+    for (const std::u16string& a : args) {
+        if (a == u"--ok") {
+            mode = TRunMode::PressOk;
+        } else if (a == u"--cancel") {
+            mode = TRunMode::PressCancel;
+        } else if (dir.empty() && !a.empty() && a[0] != u'-') {
+            dir = a;
+        } else {
+            Complain("usage: jwhost run DIR [--ok | --cancel]\n");
+            return 2;
+        }
+    }
+    if (dir.empty()) {
+        Complain("usage: jwhost run DIR [--ok | --cancel]\n");
+        return 2;
+    }
+    const std::u16string exe = JoinPath(dir, u"hdim.exe");
+    if (!FilePresent(exe)) {
+        Complain("jwhost run: no command to start: " + Utf16ToUtf8(exe) + " does not exist\n");
+        return 1;
+    }
+    const std::u16string temp = JoinPath(dir, u"JWC_TEMP.TXT"), dat = JoinPath(dir, u"hdim.dat");
+    TFileState tempBefore = SnapshotFile(temp), datBefore = SnapshotFile(dat);
+    if (!tempBefore.present)
+        Say("note: " + Utf16ToUtf8(temp) + " does not exist; the command starts with the defaults\n");
+
+    std::string log;
+    int32_t rc = LaunchCommand(dir, mode, log);
+    Say(log);
+
+    Say("JWC_TEMP.TXT: " + DescribeChange(tempBefore, SnapshotFile(temp)) + "\n");
+    Say("hdim.dat: " + DescribeChange(datBefore, SnapshotFile(dat)) + "\n");
+    if (rc < 0)
+        return 1;
+    Say("hdim.exe ended with exit code " + std::to_string(rc) + "\n");
+    return rc == 0 ? 0 : 1;
+}

@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# Usage: tools/awkward_e2e.sh [BUILD_DIR]      (default build/mingw-release)
+# Runs the real hdim.exe under Wine where users really put it: a folder whose path
+# has Japanese characters and blanks, a deep path, a read-only folder (needs root
+# for a read-only mount; skipped otherwise), a 50 MB exchange file of selected
+# entities, and garbage settings files. In every case the dialog opens, behaves,
+# and the program exits with code 0.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/mingw-release}
+hdim=$(realpath "$build/command/hdim.exe")
+probe=$(realpath "$build/tools/dlgprobe.exe")
+source tools/wine-env.sh
+hdim_wine_up display
+root=$(mktemp -d "/tmp/hdim awkward 試験.XXXXXX")
+mounts=()
+cleanup() {
+  local m
+  for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  rm -rf "$root"
+  hdim_wine_down
+}
+trap cleanup EXIT
+
+passed=0 failed=0 skipped=0 case_name="" case_ok=1 dir="" pid=""
+
+P() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+fail() {
+  echo "  $case_name: $*"
+  case_ok=0
+}
+expect() {  # what got want
+  [[ "$2" == "$3" ]] || fail "$1: got '$2', want '$3'"
+}
+
+# The host's state: text types, current text type 3, three indicated points.
+host_header() {
+  printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" \
+    "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" \
+    "hcd 0 0 0.25 0.5 0.5 0.5 1 1 1 1" "hcc 1 2 3 4 5 6 7 8 9 1" \
+    "lg0" "ly0" "lc2" "lt1" "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50"
+}
+
+end_case() {
+  [[ -n "$case_name" ]] || return 0
+  if ((case_ok)); then
+    passed=$((passed + 1))
+    echo "ok   $case_name"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $case_name"
+  fi
+  case_name=""
+}
+
+skip_case() {
+  echo "skip $case_name: $*"
+  skipped=$((skipped + 1))
+  case_name=""
+}
+
+new_case() {  # name folder (relative to the scratch root)
+  end_case
+  case_name=$1 case_ok=1
+  dir="$root/$2"
+  mkdir -p "$dir"
+  cp "$hdim" "$dir/"
+  host_header >"$dir/JWC_TEMP.TXT"
+}
+
+keep_originals() {
+  cp "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig"
+  rm -f "$root/hdim.dat.orig"
+  [[ ! -e "$dir/hdim.dat" ]] || cp "$dir/hdim.dat" "$root/hdim.dat.orig"
+}
+
+launch() {  # [seconds to wait for the dialog]
+  local started=$SECONDS
+  (cd "$dir" && exec timeout 300 wine hdim.exe) &
+  pid=$!
+  P wait "${1:-30}" >/dev/null || fail "the dialog did not open"
+  opened_after=$((SECONDS - started))
+}
+
+# The process ends by itself with exit code 0; anything left is ended here.
+finish() {  # [seconds]
+  local rc=0
+  if ! P gone "${1:-20}" >/dev/null; then
+    fail "the dialog is still open"
+    kill "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" || rc=$?
+  expect "exit code" "$rc" 0
+}
+
+# OK with settings that pass every check whatever the settings file held.
+press_ok_with_sound_settings() {
+  P select 100 0; P select 101 0; P select 102 1; P select 103 3; P select 104 2
+  P settext 105 1; P settext 111 3; P settext 112 15
+  P settext 108 0.5; P settext 109 2; P settext 110 2; P settext 113 2
+  P press 1
+}
+
+answered() {  # the host's file was replaced by a whole answer: CR LF lines, an "hq"-free drawing
+  cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+  [[ "$(tail -c 2 "$dir/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" == 0d0a ]] || fail "answer not ended by CR LF"
+  grep -q $'^cs \|^[-0-9.E]* [-0-9.E]* [-0-9.E]* [-0-9.E]*\r$' "$dir/JWC_TEMP.TXT" || fail "answer holds no drawing"
+}
+
+settings_written() {
+  [[ -e "$dir/hdim.dat" ]] || { fail "no hdim.dat"; return; }
+  expect "settings mark" "$(head -c 3 "$dir/hdim.dat" | od -An -tx1 | tr -d ' ')" efbbbf
+  expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
+}
+
+no_leftovers() {  # only the exe, the exchange file and the settings file
+  local f
+  for f in "$dir"/*; do
+    case "$(basename "$f")" in hdim.exe | JWC_TEMP.TXT | hdim.dat) ;; *) fail "left behind: $(basename "$f")" ;; esac
+  done
+}
+
+# ---- Japanese characters and blanks in the path ----
+new_case "folder with Japanese characters and blanks" "ユーザー 図面/外部変形 コマンド （寸法）"
+keep_originals
+launch
+press_ok_with_sound_settings
+finish
+answered
+settings_written
+no_leftovers
+
+# ---- A deep path, kept under MAX_PATH with the temporary file's name added ----
+deep="深い"
+while ((${#deep} < 180)); do deep="$deep/階層 フォルダ"; done
+new_case "deep path ($(($(tr -cd / <<<"$deep" | wc -c) + 1)) levels, ${#root}+${#deep} characters)" "$deep"
+keep_originals
+launch
+press_ok_with_sound_settings
+finish
+answered
+settings_written
+no_leftovers
+
+# ---- A read-only folder (as under Program Files): nothing can be written ----
+new_case "read-only folder: OK writes nothing and exits 0" "読み取り 専用"
+printf '\xef\xbb\xbf' >"$dir/hdim.dat"
+printf '%s\r\n' 100 100 0 0 1 3 2 1 "前" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 >>"$dir/hdim.dat"
+keep_originals
+if mount --bind "$dir" "$dir" 2>/dev/null && mounts+=("$dir") && mount -o remount,bind,ro "$dir" 2>/dev/null; then
+  launch
+  expect "settings read" "$(P list | jq -r 'select(.id == 106) | .text')" "前"
+  press_ok_with_sound_settings
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" || fail "JWC_TEMP.TXT changed in a read-only folder"
+  cmp -s "$dir/hdim.dat" "$root/hdim.dat.orig" || fail "hdim.dat changed in a read-only folder"
+  no_leftovers
+else
+  skip_case "no read-only mount (needs root)"
+fi
+
+# ---- A full disk: the answer cannot be written, so the host's file goes; the
+# settings are the old ones or the new ones, whole ----
+new_case "full disk: OK exits 0, host file removed, settings kept" "満杯 ディスク"
+if mount -t tmpfs -o size=4m tmpfs "$dir" 2>/dev/null; then
+  mounts+=("$dir")
+  cp "$hdim" "$dir/"
+  host_header >"$dir/JWC_TEMP.TXT"
+  printf '\xef\xbb\xbf' >"$dir/hdim.dat"
+  printf '%s\r\n' 100 100 0 0 1 3 2 1 "前" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 >>"$dir/hdim.dat"
+  keep_originals
+  head -c 8M /dev/zero >"$dir/filler" 2>/dev/null || true
+  launch
+  press_ok_with_sound_settings
+  finish
+  [[ ! -e "$dir/JWC_TEMP.TXT" ]] || fail "JWC_TEMP.TXT still there: the host would run its own input"
+  if ! cmp -s "$dir/hdim.dat" "$root/hdim.dat.orig"; then settings_written; fi
+  rm -f "$dir/filler"
+  no_leftovers
+else
+  skip_case "no tmpfs (needs root)"
+fi
+
+# ---- 50 MB of selected entities ----
+new_case "50 MB exchange file of selected entities" "大きい ファイル"
+python3 - "$dir/JWC_TEMP.TXT" <<'EOF'
+import sys
+target = 50 * 1024 * 1024
+with open(sys.argv[1], 'ab') as f:
+    size, i = f.tell(), 0
+    while size < target:
+        block = []
+        for k in range(1000):
+            x = i * 0.125
+            block.append(f'lc{1 + i % 9}\r\n{x} 0 {x} 1000.5\r\nci {x} {x} 12.5\r\n'
+                         f'ch {x} 10 1 0 "壁 {i} 号\r\npt {x} -5\r\n')
+            i += 1
+        data = ''.join(block).encode('cp932')
+        f.write(data)
+        size += len(data)
+EOF
+keep_originals
+launch 120
+echo "     (the dialog opened ${opened_after}s after start on a $(($(stat -c %s "$dir/JWC_TEMP.TXT") / 1048576)) MB file)"
+press_ok_with_sound_settings
+finish 120
+answered
+settings_written
+no_leftovers
+
+# ---- Garbage settings files: the dialog opens, Cancel touches nothing, OK recovers ----
+garbage_case() {  # name generator
+  new_case "garbage settings: $1" "ゴミ 設定/$1"
+  python3 -c "$2" >"$dir/hdim.dat"
+  keep_originals
+  launch
+  P window >/dev/null || fail "no window"
+  P press 2
+  finish
+  cmp -s "$dir/hdim.dat" "$root/hdim.dat.orig" || fail "Cancel changed hdim.dat"
+  cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" || fail "Cancel changed JWC_TEMP.TXT"
+  launch
+  press_ok_with_sound_settings
+  finish
+  answered
+  settings_written
+  no_leftovers
+}
+garbage_case "random bytes" 'import random,sys; r=random.Random(9); sys.stdout.buffer.write(bytes(r.randrange(256) for _ in range(65536)))'
+garbage_case "huge numbers and long lines" 'import sys; sys.stdout.buffer.write(b"\r\n".join([b"99999999999999999999", b"-2147483649", b"1e999", b"-7", b"0x7FFFFFFF"] + [b"\xef\xbc\x91" * 100000] * 9 + [b"nan", b"inf", b"$", b"-"]))'
+garbage_case "UTF-16 with an odd byte" 'import sys; sys.stdout.buffer.write(b"\xff\xfe" + "50\r\n60\r\n\ud800x\r\n".encode("utf-16-le", "surrogatepass") + b"\x00")'
+
+end_case
+echo "awkward e2e: $passed passed, $failed failed, $skipped skipped"
+((failed == 0))

@@ -1,0 +1,331 @@
+// dlgprobe: looks at and drives hdim.exe's dialog from outside, for the end-to-end
+// tests under Wine. It finds the dialog by its caption and prints JSON lines.
+//
+// Usage: dlgprobe [--title TEXT] COMMAND [ARGS]
+//   wait [SECONDS]        wait until the dialog is visible (exit 1 on time-out)
+//   gone [SECONDS]        wait until the dialog and its message boxes are gone
+//   window                the dialog itself: class, caption, styles, rectangles
+//   list                  every control: id, parent id, class, text, place inside
+//                         its parent, styles, items, selection, check state, limit
+//   taborder              the ids that Tab visits, from the first
+//   focus                 the id of the control with the input focus
+//   settext ID TEXT       set an edit's text
+//   select ID INDEX       select a list item (-1: none)
+//   check ID 0|1          set a check box or radio button
+//   press ID              click a button
+//   msgbox [SECONDS]      wait for a message box; print its text, icon and buttons
+//   msgbox-ok             press the message box's OK button
+//   sysclose              close the dialog as its close box does
+//   acp                   the ANSI code page of this Wine prefix (932 for Japanese)
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring gTitle = L"Vemra－水平寸法線の作図";
+
+void Out(const std::wstring& line) {
+    std::wstring text = line + L"\n";
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    std::string bytes(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::wstring Json(const std::wstring& s) {
+    std::wstring out = L"\"";
+    for (wchar_t c : s) {
+        switch (c) {
+            case L'"': out += L"\\\""; break;
+            case L'\\': out += L"\\\\"; break;
+            case L'\n': out += L"\\n"; break;
+            case L'\r': out += L"\\r"; break;
+            case L'\t': out += L"\\t"; break;
+            default:
+                if (c < 0x20) {
+                    wchar_t buf[8];
+                    wsprintfW(buf, L"\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + L"\"";
+}
+
+std::wstring Num(long long v) { return std::to_wstring(v); }
+
+std::wstring Hex(unsigned long v) {
+    wchar_t buf[16];
+    wsprintfW(buf, L"\"0x%08lx\"", v);
+    return buf;
+}
+
+std::wstring TextOf(HWND h) {
+    // WM_GETTEXT crosses the process boundary; GetWindowText would not ask the control.
+    const auto n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
+    const auto got = SendMessageW(h, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(buf.data()));
+    buf.resize(static_cast<size_t>(got));
+    return buf;
+}
+
+std::wstring ClassOf(HWND h) {
+    wchar_t buf[64] = {};
+    GetClassNameW(h, buf, 64);
+    return buf;
+}
+
+struct TFind {
+    bool messageBox;
+    HWND found;
+};
+
+BOOL CALLBACK FindTop(HWND h, LPARAM lp) {
+    auto* f = reinterpret_cast<TFind*>(lp);
+    if (!IsWindowVisible(h)) return TRUE;
+    wchar_t title[256] = {};
+    GetWindowTextW(h, title, 256);
+    if (gTitle != title) return TRUE;
+    if ((ClassOf(h) == L"#32770") != f->messageBox) return TRUE;
+    f->found = h;
+    return FALSE;
+}
+
+HWND FindForm(bool messageBox = false) {
+    TFind f{messageBox, nullptr};
+    EnumWindows(FindTop, reinterpret_cast<LPARAM>(&f));
+    return f.found;
+}
+
+HWND WaitFor(bool messageBox, double seconds) {
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+    for (;;) {
+        if (HWND h = FindForm(messageBox)) return h;
+        if (static_cast<LONG>(GetTickCount() - end) > 0) return nullptr;
+        Sleep(50);
+    }
+}
+
+HWND Control(HWND form, int id) {
+    struct TSeek {
+        int id;
+        HWND found;
+    } seek{id, nullptr};
+    EnumChildWindows(
+        form,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<TSeek*>(lp);
+            if (GetDlgCtrlID(h) != s->id) return TRUE;
+            s->found = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&seek));
+    return seek.found;
+}
+
+// One control as a JSON line; the place is inside its parent's client area.
+std::wstring Describe(HWND h, HWND form) {
+    RECT rc;
+    GetWindowRect(h, &rc);
+    HWND parent = GetParent(h);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
+    const std::wstring cls = ClassOf(h);
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+    std::wstring line = L"{\"id\":" + Num(GetDlgCtrlID(h)) + L",\"parent\":" +
+                        Num(parent == form ? 0 : GetDlgCtrlID(parent)) + L",\"class\":" + Json(cls) +
+                        L",\"text\":" + Json(TextOf(h)) + L",\"x\":" + Num(rc.left) + L",\"y\":" + Num(rc.top) +
+                        L",\"w\":" + Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) +
+                        L",\"style\":" + Hex(style) + L",\"exstyle\":" +
+                        Hex(static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE))) + L",\"visible\":" +
+                        (IsWindowVisible(h) ? L"true" : L"false");
+    if (lstrcmpiW(cls.c_str(), L"ComboBox") == 0) {
+        line += L",\"items\":[";
+        const auto count = SendMessageW(h, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            const auto n = SendMessageW(h, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+            std::wstring item(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
+            SendMessageW(h, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+            item.resize(static_cast<size_t>(n > 0 ? n : 0));
+            line += (i ? L"," : L"") + Json(item);
+        }
+        line += L"],\"sel\":" + Num(SendMessageW(h, CB_GETCURSEL, 0, 0));
+    } else if (lstrcmpiW(cls.c_str(), L"Edit") == 0) {
+        line += L",\"limit\":" + Num(SendMessageW(h, EM_GETLIMITTEXT, 0, 0));
+    } else if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
+        line += L",\"checked\":" + Num(SendMessageW(h, BM_GETCHECK, 0, 0));
+    }
+    return line + L"}";
+}
+
+int List(HWND form) {
+    std::vector<HWND> all;
+    EnumChildWindows(
+        form,
+        [](HWND h, LPARAM lp) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    for (HWND h : all) Out(Describe(h, form));
+    return 0;
+}
+
+int Window(HWND form) {
+    RECT rc, client;
+    GetWindowRect(form, &rc);
+    GetClientRect(form, &client);
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+    Out(L"{\"class\":" + Json(ClassOf(form)) + L",\"text\":" + Json(TextOf(form)) + L",\"x\":" + Num(rc.left) +
+        L",\"y\":" + Num(rc.top) + L",\"w\":" + Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) +
+        L",\"clientx\":" + Num(origin.x) + L",\"clienty\":" + Num(origin.y) + L",\"clientw\":" +
+        Num(client.right) + L",\"clienth\":" + Num(client.bottom) + L",\"style\":" +
+        Hex(static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE))) + L",\"exstyle\":" +
+        Hex(static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE))) + L"}");
+    return 0;
+}
+
+int TabOrder(HWND form) {
+    std::wstring line = L"[";
+    HWND first = GetNextDlgTabItem(form, nullptr, FALSE);
+    HWND h = first;
+    for (int n = 0; h && n < 100; ++n) {
+        line += (n ? L"," : L"") + Num(GetDlgCtrlID(h));
+        h = GetNextDlgTabItem(form, h, FALSE);
+        if (h == first) break;
+    }
+    Out(line + L"]");
+    return 0;
+}
+
+int Focus(HWND form) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    DWORD thread = GetWindowThreadProcessId(form, nullptr);
+    if (!GetGUIThreadInfo(thread, &info) || !info.hwndFocus) {
+        Out(L"null");
+        return 1;
+    }
+    Out(Num(GetDlgCtrlID(info.hwndFocus)));
+    return 0;
+}
+
+// The message box's text is its static control 0xFFFF.
+int MessageBoxInfo(HWND box) {
+    std::wstring text, buttons = L"[";
+    bool picture = false;
+    RECT pictureRect{}, textRect{};
+    std::vector<HWND> all;
+    EnumChildWindows(
+        box,
+        [](HWND h, LPARAM lp) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    int nButtons = 0;
+    for (HWND h : all) {
+        const int id = GetDlgCtrlID(h);
+        const std::wstring cls = ClassOf(h);
+        RECT r{};
+        GetWindowRect(h, &r);
+        if (id == 0xFFFF && lstrcmpiW(cls.c_str(), L"Static") == 0) {
+            text = TextOf(h);
+            textRect = r;
+        }
+        if (lstrcmpiW(cls.c_str(), L"Static") == 0 && IsWindowVisible(h) && r.right > r.left &&
+            (GetWindowLongPtrW(h, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            picture = true;
+            pictureRect = r;
+        }
+        if (lstrcmpiW(cls.c_str(), L"Button") == 0 && IsWindowVisible(h))
+            buttons += (nButtons++ ? L"," : L"") + Json(TextOf(h));
+    }
+    // The icon's picture control (id 20 on Windows, 1088 on Wine) may stay without a
+    // picture when the box has none (Wine); the text then starts where it would be.
+    const bool icon = picture && textRect.left >= pictureRect.right;
+    Out(L"{\"title\":" + Json(TextOf(box)) + L",\"text\":" + Json(text) + L",\"icon\":" + (icon ? L"true" : L"false") +
+        L",\"buttons\":" + buttons + L"]}");
+    return 0;
+}
+
+int Fail(const std::wstring& why) {
+    Out(L"{\"error\":" + Json(why) + L"}");
+    return 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::wstring> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == L"--title") {
+        gTitle = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) return Fail(L"no command");
+    const std::wstring cmd = args[0];
+    auto seconds = [&](double fallback) { return args.size() > 1 ? _wtof(args[1].c_str()) : fallback; };
+
+    if (cmd == L"acp") {
+        Out(Num(GetACP()));
+        return 0;
+    }
+    if (cmd == L"wait") return WaitFor(false, seconds(20)) ? 0 : Fail(L"no dialog");
+    if (cmd == L"gone") {
+        const DWORD end = GetTickCount() + static_cast<DWORD>(seconds(20) * 1000);
+        while (FindForm(false) || FindForm(true)) {
+            if (static_cast<LONG>(GetTickCount() - end) > 0) return Fail(L"still open");
+            Sleep(50);
+        }
+        return 0;
+    }
+    if (cmd == L"msgbox") {
+        HWND box = WaitFor(true, seconds(10));
+        return box ? MessageBoxInfo(box) : Fail(L"no message box");
+    }
+    if (cmd == L"msgbox-ok") {
+        HWND box = FindForm(true);
+        if (!box) return Fail(L"no message box");
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return 0;
+    }
+
+    HWND form = FindForm(false);
+    if (!form) return Fail(L"no dialog");
+    if (cmd == L"window") return Window(form);
+    if (cmd == L"list") return List(form);
+    if (cmd == L"taborder") return TabOrder(form);
+    if (cmd == L"sysclose") {
+        PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    }
+    if (cmd == L"focus") return Focus(form);
+    if (args.size() < 2) return Fail(L"missing control id");
+    HWND h = Control(form, _wtoi(args[1].c_str()));
+    if (!h) return Fail(L"no control " + args[1]);
+    if (cmd == L"press") {
+        PostMessageW(h, BM_CLICK, 0, 0);  // posted: a message box it opens must not block us
+        return 0;
+    }
+    if (args.size() < 3) return Fail(L"missing value");
+    if (cmd == L"settext") {
+        SendMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(args[2].c_str()));
+        return 0;
+    }
+    if (cmd == L"select") {
+        SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(args[2].c_str())), 0);
+        return 0;
+    }
+    if (cmd == L"check") {
+        const bool on = _wtoi(args[2].c_str()) != 0;
+        SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        return 0;
+    }
+    return Fail(L"unknown command " + cmd);
+}

@@ -1,0 +1,366 @@
+#!/usr/bin/env bash
+# Usage: tools/e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
+# Runs the real hdim.exe under Wine on a virtual display, each case in its own
+# folder (Japanese names with blanks) holding a JWC_TEMP.TXT as the host writes it,
+# and drives the dialog with keys (xdotool) and with tools/dlgprobe.exe.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/mingw-release}
+hdim=$(realpath "$build/command/hdim.exe")
+probe=$(realpath "$build/tools/dlgprobe.exe")
+source tools/wine-env.sh
+root=$(mktemp -d "/tmp/hdim e2e 試験.XXXXXX")
+if [[ "${HDIM_WINE_READY:-}" == 1 ]]; then  # tools/test.sh has a prefix and display up
+  trap 'rm -rf "$root"' EXIT
+else
+  hdim_wine_up display
+  trap 'rm -rf "$root"; hdim_wine_down' EXIT
+fi
+set +e  # from here on every check counts its own failure
+
+passed=0 failed=0 case_name="" case_ok=1 dir="" pid=""
+
+P() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+fail() {
+  echo "  $case_name: $*"
+  case_ok=0
+}
+expect() {  # what got want
+  [[ "$2" == "$3" ]] || fail "$1: got '$2', want '$3'"
+}
+key() {  # keys to the newest window with the dialog's caption (a message box is newer)
+  local w
+  w=$(xdotool search --name 'Vemra' 2>/dev/null | tail -n 1)
+  # Wine takes keys only for its active window; without a window manager, the X
+  # focus is what makes it active.
+  xdotool windowfocus "$w" 2>/dev/null
+  sleep 0.2
+  xdotool key --window "$w" "$@" 2>/dev/null
+}
+
+# A host file with text types, the current text type 3 and three indicated points.
+host_file() {  # folder p1x p2x
+  printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" \
+    "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" \
+    "hcd 0 0 0.25 0.5 0.5 0.5 1 1 1 1" "hcc 1 2 3 4 5 6 7 8 9 1" \
+    "cn3" "hp1 $2 0" "hp2 $3 20" "hp3 50 50" >"$1/JWC_TEMP.TXT"
+  cp "$1/JWC_TEMP.TXT" "$1/JWC_TEMP.orig"
+}
+
+end_case() {
+  [[ -n "$case_name" ]] || return 0
+  if ((case_ok)); then
+    passed=$((passed + 1))
+    echo "ok   $case_name ($((SECONDS - case_start)) s)"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $case_name"
+  fi
+  case_name=""
+}
+
+new_case() {  # name folder [p1x p2x]
+  end_case
+  case_name=$1 case_ok=1 case_start=$SECONDS
+  dir="$root/$2"
+  mkdir -p "$dir"
+  cp "$hdim" "$dir/"
+  host_file "$dir" "${3:-0}" "${4:-100}"
+}
+
+launch() {
+  (cd "$dir" && exec timeout 60 wine hdim.exe) &
+  pid=$!
+  P wait 30 >/dev/null || fail "the dialog did not open"
+}
+
+# The process ends by itself with exit code 0; anything left is ended here.
+finish() {
+  local rc=0
+  if ! P gone 20 >/dev/null; then
+    fail "the dialog is still open"
+    kill "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" || rc=$?
+  expect "exit code" "$rc" 0
+}
+
+focus_is() {  # the focus moves after the message box has gone: give it a moment
+  local got
+  for _ in $(seq 20); do
+    got=$(P focus)
+    [[ "$got" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "focus on $got, want $1"
+}
+
+untouched() {  # the host's file byte for byte, no settings file, nothing else left
+  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
+  [[ ! -e "$dir/hdim.dat" ]] || fail "hdim.dat was written"
+  expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.exe "
+}
+
+# The live controls, read once per look: one jq run, then plain lookups.
+declare -A C
+load_list() {
+  local id rest field i names=(parent class x y w h style sel checked limit items text)
+  C=()
+  while IFS=$'\x1f' read -r id rest; do
+    IFS=$'\x1f' read -r -a field <<<"$rest"
+    for i in "${!names[@]}"; do C[$id,${names[$i]}]=${field[$i]-}; done
+  done < <(P list | jq -r '[.id, .parent, .class, .x, .y, .w, .h, .style, (.sel // ""), (.checked // ""),
+            (.limit // ""), (.items // [] | tojson), (.text | tojson | .[1:-1])] | map(tostring) | join("\u001f")')
+}
+ctl() {  # id field; texts keep their line breaks as \r\n
+  printf '%s' "${C[$1,$2]-}"
+}
+
+# ---- The control table of the live window at 96 dpi ----
+check_table() {
+  local win
+  win=$(P window)
+  expect "caption" "$(jq -r .text <<<"$win")" "Vemra－水平寸法線の作図"
+  expect "client size" "$(jq -r '"\(.clientw)x\(.clienth)"' <<<"$win")" "494x407"
+  expect "window place" "$(jq -r '"\(.x),\(.y)"' <<<"$win")" "50,50"
+  # Wine hands the window's icon to X: our icon's background colour must be in it.
+  local xw
+  xw=$(xdotool search --name 'Vemra' 2>/dev/null | tail -n 1)
+  (($(xprop -id "$xw" -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON | tr ',' '\n' | grep -cx ' *4290829504') > 50)) ||
+    fail "the window does not carry its own icon"
+  local style=$(($(jq -r .style <<<"$win")))
+  # Caption, system menu, minimise box; neither a maximise box nor a sizing border.
+  expect "window style" "$((style & 0x00CF0000))" "$((0x00CA0000))"
+  expect "task bar button" "$(($(jq -r .exstyle <<<"$win") & 0x40000))" "$((0x40000))"
+
+  load_list
+  # id parent class x y w h text (w and h "-": a label as wide as its text)
+  local row id parent cls x y w h text
+  while IFS='|' read -r id parent cls x y w h text; do
+    [[ -n "$id" ]] || continue
+    local cw=${C[$id,w]-} ch=${C[$id,h]-} ct=${C[$id,text]-}
+    [[ "$w" == - ]] && cw=- ch=-
+    [[ "$text" == "*" ]] && ct="*"  # checked below
+    row="${C[$id,parent]-}|${C[$id,class]-}|${C[$id,x]-}|${C[$id,y]-}|$cw|$ch|$ct"
+    expect "control $id" "$row" "$parent|$cls|$x|$y|$w|$h|$text"
+  done <<'EOF'
+301|0|TPanel|0|0|494|366|
+302|0|TPanel|0|366|494|41|
+1|302|Button|4|4|85|35|ＯＫ (&Y)
+2|302|Button|100|4|130|35|キャンセル (&N)
+206|301|Static|8|8|-|-|始点
+207|301|Static|8|32|-|-|終点
+215|301|Static|8|52|-|-|（線矢印）
+217|301|Static|8|69|-|-|長さ
+218|301|Static|84|69|-|-|図寸mm
+216|301|Static|8|92|-|-|角度
+219|301|Static|84|90|-|-|°
+201|301|Static|8|116|-|-|端点倍率
+220|301|Static|135|116|-|-|（点マーカ　線矢印を除く）
+202|301|Static|136|8|-|-|寸法値の文字種
+211|301|Static|136|60|-|-|接頭文字
+212|301|Static|136|84|-|-|接尾文字
+213|301|Static|8|140|-|-|寸法値の精度
+221|301|Static|8|164|-|-|寸法値の丸め
+203|301|Static|8|256|-|-|寸法値と水平線との距離
+204|301|Static|264|256|-|-|図寸mm
+205|301|Static|8|280|-|-|計測点と寸法補助線の距離
+208|301|Static|264|280|-|-|図寸mm
+209|301|Static|8|304|-|-|寸法補助線のはみ出し距離
+210|301|Static|264|304|-|-|図寸mm
+214|301|Static|8|328|-|-|逆矢印の寸法はみだし距離
+222|301|Static|264|328|-|-|図寸mm
+299|301|Static|0|350|494|16|
+100|301|ComboBox|48|4|81|24|線矢印
+101|301|ComboBox|48|28|81|24|線矢印
+102|301|ComboBox|136|28|169|24|
+105|301|Edit|72|112|57|24|1
+106|301|Edit|200|56|105|24|
+107|301|Edit|200|80|105|24|
+108|301|Edit|200|252|57|24|0.5
+103|301|ComboBox|200|136|105|24|0.001
+111|301|Edit|48|64|33|24|3
+112|301|Edit|48|88|33|24|15
+114|301|Button|8|232|145|17|３桁毎カンマ付加
+115|301|Button|152|232|105|17|単位の付加
+104|301|ComboBox|200|160|105|24|四捨五入
+160|301|Button|8|184|145|41|小数点以下の０表示
+150|301|Button|16|201|67|20|無
+151|301|Button|83|201|67|20|有
+161|301|Button|160|184|145|41|寸法値の単位
+152|301|Button|168|201|67|20|mm
+153|301|Button|235|201|67|20|ｍ
+116|301|Button|256|232|129|17|寸法値を全角化
+117|301|Button|384|232|105|17|寸法図形化
+109|301|Edit|200|276|57|24|2
+110|301|Edit|200|300|57|24|2
+113|301|Edit|200|324|57|24|2
+122|301|Edit|312|0|177|225|*
+EOF
+  # The Label15 heading is the only label whose font differs; its size shows it.
+  expect "Label15 smaller than Label6" "$(($(ctl 215 h) < $(ctl 206 h)))" 1
+
+  # Items and selections.
+  local marks='["線矢印","△","□","Ｏ","○","■","▲","●","～","＞","／","△"]'
+  expect "ComboBox1 items" "$(ctl 100 items)" "$marks"
+  expect "ComboBox2 items" "$(ctl 101 items)" "$marks"
+  expect "ComboBox4 items" "$(ctl 103 items)" \
+    '["1","0.1","0.01","0.001","0.0001","0.00001","0.000001","0.0000001","0.00000001"]'
+  expect "ComboBox5 items" "$(ctl 104 items)" '["切り捨て","切り上げ","四捨五入"]'
+  expect "ComboBox3 items" "$(ctl 102 items)" \
+    '["現在の文字種(No3)","No1: W2 H2 D0","No2: W2.5 H2.5 D0","No3: W3 H3 D0.25","No4: W3.5 H3.5 D0.5","No5: W4 H4 D0.5","No6: W5 H5 D0.5","No7: W6 H6 D1","No8: W7 H7 D1","No9: W8 H8 D1","No10: W10 H10 D1"]'
+  expect "selections" "$(ctl 100 sel),$(ctl 101 sel),$(ctl 102 sel),$(ctl 103 sel),$(ctl 104 sel)" "0,0,-1,3,2"
+  expect "radio and check states" \
+    "$(ctl 150 checked)$(ctl 151 checked)$(ctl 152 checked)$(ctl 153 checked) $(ctl 114 checked)$(ctl 115 checked)$(ctl 116 checked)$(ctl 117 checked)" \
+    "1010 0000"
+  expect "typing limits" "$(for i in 105 106 107 108 109 110 111 112 113; do printf '%s ' "$(ctl $i limit)"; done)" \
+    "16 32 32 16 16 16 8 8 16 "
+  local note=("◆ブロック図形内のもの" "　は処理出来ませんので" "　御注意下さい。" "　ブロック編集内で行う"
+    "　場合には、本ソフトを" "　Jw_cadのインストール・" "　フォルダに配置して" "　実行を行う必要がある" "　場合があります。")
+  local joined
+  joined=$(printf '%s\x01' "${note[@]}")
+  joined=${joined%$'\x01'}
+  expect "caution note" "$(ctl 122 text)" "${joined//$'\x01'/'\r\n'}"
+
+  # Styles: pick-only lists, default and plain push buttons, the read-only note
+  # with a vertical scroll bar and no tab stop, a centred status line.
+  local s
+  for id in 100 101 102 103 104; do expect "list $id pick-only" "$(($(ctl $id style) & 3))" 3; done
+  expect "Button1 default" "$(($(ctl 1 style) & 0xF))" 1
+  expect "Button2 plain" "$(($(ctl 2 style) & 0xF))" 0
+  s=$(($(ctl 122 style)))
+  expect "note read-only multi-line" "$((s & 0x804))" "$((0x804))"
+  expect "note scroll bar, no tab stop" "$((s & 0x210000))" "$((0x200000))"
+  expect "status centred" "$(($(ctl 299 style) & 3))" 1
+
+  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,1,2]"
+  focus_is 100
+}
+
+new_case "control table; Cancel leaves everything" "表 ケース"
+launch
+check_table
+P press 2
+finish
+untouched
+
+new_case "Esc leaves everything" "日本語 フォルダ/エスケープ キー"
+launch
+key Escape
+finish
+untouched
+
+new_case "Alt+N leaves everything" "日本語 フォルダ/Alt N"
+launch
+key alt+n
+finish
+untouched
+
+# A failed check shows its message without an icon, keeps the dialog open and
+# moves the focus; closing it then is a cancel.
+new_case "failing OK checks keep the dialog; close box leaves everything" "確認 エラー"
+launch
+key Return
+box=$(P msgbox 10)
+expect "message" "$(jq -r .text <<<"$box")" "寸法値の文字種類を指定して下さい"
+expect "message box" "$(jq -c '[.title,.icon,.buttons]' <<<"$box")" '["Vemra－水平寸法線の作図",false,["OK"]]'
+P msgbox-ok
+P gone 0.1 >/dev/null && fail "the dialog closed after a failed check"
+focus_is 102
+P select 102 0
+P settext 112 180
+P press 1
+expect "message" "$(P msgbox 10 | jq -r .text)" "矢印の角度を入力して下さい"
+P msgbox-ok
+focus_is 112
+P wait 1 >/dev/null || fail "the dialog closed after a failed check"
+P sysclose
+finish
+untouched
+
+new_case "OK writes the answer and the settings" "書き込み テスト"
+launch
+P select 102 1
+P settext 106 "L="
+key alt+y
+finish
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+if [[ -e "$dir/hdim.dat" ]]; then
+  expect "settings mark" "$(head -c 3 "$dir/hdim.dat" | od -An -tx1 | tr -d ' ')" efbbbf
+  expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
+  expect "settings head" "$(head -n 10 "$dir/hdim.dat" | tail -c +4 | tr -d '\r' | tr '\n' ' ')" \
+    "50 50 0 0 1 3 2 1 L=  "
+else
+  fail "no hdim.dat"
+fi
+expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.dat hdim.exe "
+
+# Settings restored from the file; a window stored wholly off screen (a monitor
+# since unplugged) comes back onto the screen; one partly on screen stays put.
+settings_file() {  # left top
+  printf '\xef\xbb\xbf'
+  printf '%s\r\n' "$1" "$2" 2 3 4 1 0 1.5 "前" "後" 0.5 2 2 5 30 2 1 1 1 0 0 1 0 1 0 0 0 100 20 50 50
+}
+new_case "settings restored; off-screen window moved on screen" "設定 復元"
+settings_file -5000 -4000 >"$dir/hdim.dat"
+cp "$dir/hdim.dat" "$dir/hdim.dat.orig"
+launch
+load_list
+expect "restored lists" "$(ctl 100 sel),$(ctl 101 sel),$(ctl 102 sel),$(ctl 103 sel),$(ctl 104 sel)" "2,3,4,1,0"
+expect "restored edits" "$(for i in 105 106 107 108 109 110 111 112 113; do printf '%s ' "$(ctl $i text)"; done)" \
+  "1.5 前 後 0.5 2 2 5 30 2 "
+expect "restored radios and checks" \
+  "$(ctl 150 checked)$(ctl 151 checked)$(ctl 152 checked)$(ctl 153 checked) $(ctl 114 checked)$(ctl 115 checked)$(ctl 116 checked)$(ctl 117 checked)" \
+  "0101 1001"
+win=$(P window)
+x=$(jq .x <<<"$win") y=$(jq .y <<<"$win") w=$(jq .w <<<"$win") h=$(jq .h <<<"$win")
+((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024)) || fail "window at $x,$y is not on the screen"
+P press 2
+finish
+cmp -s "$dir/hdim.dat" "$dir/hdim.dat.orig" || fail "hdim.dat changed on Cancel"
+
+new_case "a window partly on screen opens where it was" "設定 画面端"
+settings_file 1200 -20 >"$dir/hdim.dat"
+launch
+expect "window place" "$(P window | jq -r '"\(.x),\(.y)"')" "1200,-20"
+P press 2
+finish
+
+# A dimension of length zero is refused with a question-icon box; the host's file
+# stays as it was and the settings are still saved.
+new_case "zero length refused, host file kept" "ゼロ 寸法" 10 10
+launch
+P select 102 0
+key Return
+box=$(P msgbox 10)
+expect "refusal" "$(jq -r .text <<<"$box")" "寸法が「0」になりますので作図出来ません"
+expect "refusal box" "$(jq -c '[.icon,.buttons]' <<<"$box")" '[true,["OK"]]'
+P msgbox-ok
+finish
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
+[[ -e "$dir/hdim.dat" ]] || fail "no hdim.dat"
+
+# On a 144-dpi screen the 96-dpi layout is scaled by 1.5, fonts included.
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -k
+  wineserver -w
+}
+new_case "the layout scales with the screen's dpi" "高 DPI"
+set_dpi 144
+launch
+expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "741x611"
+load_list
+for row in "100|72|6|122|36" "1|6|6|128|53" "2|150|6|195|53" "122|468|0|266|338" "113|300|486|86|36" "302|0|549|741|62"; do
+  IFS='|' read -r id x y w h <<<"$row"
+  expect "control $id at 144 dpi" "$(ctl "$id" x)|$(ctl "$id" y)|$(ctl "$id" w)|$(ctl "$id" h)" "$x|$y|$w|$h"
+done
+(($(ctl 206 h) > 20)) || fail "the font did not grow"
+P press 2
+finish
+untouched
+set_dpi 96
+
+end_case
+echo "e2e: $passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,43 @@
+// jwhost: plays the host's part for the horizontal dimension command.
+//   jwhost prepare DIR [--p1 X,Y --p2 X,Y --p3 X,Y ...]   write DIR/JWC_TEMP.TXT as the host does
+//   jwhost run DIR [--ok | --cancel]                       start DIR/hdim.exe and report its files
+//   jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE]   draw the answer
+#include "JwHost.h"
+#include "MyFunc.h"
+
+static const char kUsage[] =
+    "usage:\n"
+    "  jwhost prepare DIR [--p1 X,Y] [--p2 X,Y] [--p3 X,Y] [--angle DEG] [--scale S | --scales S0,..,S15]\n"
+    "                 [--utf8] [--text-type N] [--free W,H,D,C] [--lgroup G] [--layer L] [--color C]\n"
+    "                 [--ltype T] [--width W | --no-width] [--font NAME] [--sheet A0..A4 | --sheet W,H]\n"
+    "                 [--drawing NAME]\n"
+    "      writes DIR/JWC_TEMP.TXT as the host writes it before starting a command\n"
+    "      (defaults: an A3 sheet at 1:100, points (0,0) (3640,0) (1820,1500), text type 3, ANSI code page)\n"
+    "  jwhost run DIR [--ok | --cancel]\n"
+    "      starts DIR/hdim.exe (under Wine on Linux); without --ok or --cancel the dialog is shown to\n"
+    "      the user when there is a display; reports what became of JWC_TEMP.TXT and hdim.dat\n"
+    "  jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE] [--size PX]\n"
+    "      draws the command lines of FILE as the host would; --input reads the host's file first\n"
+    "      (its scales and text types) and marks its indicated points\n";
+
+int main(int argc, char** argv) {
+    std::vector<std::u16string> args = ProgramArgs(argc, argv);
+    if (args.size() < 2) {
+        Complain(kUsage);
+        return 2;
+    }
+    const std::u16string verb = args[1];
+    std::vector<std::u16string> rest(args.begin() + 2, args.end());
+    if (verb == u"prepare")
+        return CmdPrepare(rest);
+    if (verb == u"run")
+        return CmdRun(rest);
+    if (verb == u"render")
+        return CmdRender(rest);
+    if (verb == u"-h" || verb == u"--help" || verb == u"help") {
+        Say(kUsage);
+        return 0;
+    }
+    Complain("jwhost: unknown verb " + Utf16ToUtf8(verb) + "\n" + kUsage);
+    return 2;
+}
