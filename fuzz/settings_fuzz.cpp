@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "MyFunc.h"
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string templ = std::string(base) + "/hdim-fuzz-XXXXXX";
     if (!mkdtemp(templ.data())) std::abort();
     gDir = templ + "/";
+    std::atexit([] { std::filesystem::remove_all(gDir); });
     return 0;
 }
 

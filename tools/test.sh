@@ -20,7 +20,10 @@ ctest --preset linux-asan -j"$jobs"
 # that the Windows code paths (code page 932, wide paths) are the ones exercised;
 # then hdim.exe's dialog end to end on a virtual display.
 # The toolchain file names only the C++ compiler; GoogleTest's project wants C too.
-cmake --preset mingw-release -DHDIM_WERROR=ON -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix >/dev/null
+# MinGW's GCC 12 warns falsely about std::u16string's replace at -O2 (-Wrestrict, a
+# known false positive of GCC 12), which -Werror would turn into a failed build.
+cmake --preset mingw-release -DHDIM_WERROR=ON -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix \
+  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
 cmake --build --preset mingw-release -j"$jobs"
 win=build/mingw-release
 source tools/wine-env.sh
