@@ -12,18 +12,16 @@ cmake --build --preset linux-debug -j"$jobs"
 ctest --preset linux-debug -j"$jobs"
 
 # The unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Only the test programs: tools and benchmarks were built and checked above.
 cmake --preset linux-asan -DHDIM_WERROR=ON >/dev/null
-cmake --build --preset linux-asan -j"$jobs"
+mapfile -t suites < <(cmake --build --preset linux-asan --target help | grep -o '\b[a-z]*_tests\b' | sort -u)
+cmake --build --preset linux-asan -j"$jobs" --target "${suites[@]}"
 ctest --preset linux-asan -j"$jobs"
 
 # Windows: the same tests cross-compiled, run under Wine with a Japanese system, so
 # that the Windows code paths (code page 932, wide paths) are the ones exercised;
 # then hdim.exe's dialog end to end on a virtual display.
-# The toolchain file names only the C++ compiler; GoogleTest's project wants C too.
-# MinGW's GCC 12 warns falsely about std::u16string's replace at -O2 (-Wrestrict, a
-# known false positive of GCC 12), which -Werror would turn into a failed build.
-cmake --preset mingw-release -DHDIM_WERROR=ON -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix \
-  -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
+cmake --preset mingw-release -DHDIM_WERROR=ON >/dev/null
 cmake --build --preset mingw-release -j"$jobs"
 win=build/mingw-release
 source tools/wine-env.sh
@@ -38,3 +36,8 @@ for exe in "$win"/tests/*_tests.exe; do
 done
 ((failed == 0)) || { echo "unit tests failed under Wine" >&2; exit 1; }
 tools/e2e.sh "$win"
+
+# Every reader of outside input under libFuzzer, briefly (longer runs: tools/fuzz.sh).
+tools/fuzz.sh 60
+
+echo "all test stages passed"

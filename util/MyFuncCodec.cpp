@@ -28,12 +28,16 @@ std::u16string DecodeUtf8From(const std::string& bytes, size_t from) {
     std::u16string out;
     out.reserve(bytes.size() - from);
     const size_t n = bytes.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = from;
     while (i < n) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        const auto b0 = p[i];
         if (b0 < 0x80) {
-            out += static_cast<char16_t>(b0);
-            ++i;
+            // Exchange files are mostly ASCII: copy a whole run at once.
+            size_t j = i + 1;
+            while (j < n && p[j] < 0x80) ++j;
+            out.append(p + i, p + j);
+            i = j;
             continue;
         }
         int need;

@@ -106,38 +106,57 @@ std::u16string DecodeAnsi(const std::string& bytes) {
         for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
         return out;
     }
-    // Every character of the code page is one UTF-16 unit: two output bytes per input byte suffice.
-    std::string units(bytes.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char* outPtr = units.data();
-    size_t outLeft = units.size();
-    auto put = [&](char16_t unit) {
-        *outPtr++ = static_cast<char>(unit & 0xFF);
-        *outPtr++ = static_cast<char>(unit >> 8);
-        outLeft -= 2;
-    };
-    while (inLeft > 0) {
-        if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-        if (errno == EILSEQ) {
-            char16_t unit = 0xFFFD;
-            for (const auto& w : kWindowsOnlyBytes)
-                if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
-            put(unit);
-            ++in;
-            --inLeft;
-        } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
-            put(0xFFFD);
-            break;
-        } else {
-            break;  // E2BIG cannot happen with the room reserved above
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    std::string units;
+    size_t i = 0;
+    while (i < n) {
+        // ASCII is ASCII in code page 932: runs of it are copied, and only the runs
+        // of Japanese characters go through iconv (a trail byte may be ASCII-valued,
+        // so a run ends only where a character boundary meets an ASCII byte).
+        size_t j = i;
+        while (j < n && p[j] < 0x80) ++j;
+        out.append(p + i, p + j);
+        i = j;
+        while (j < n && p[j] >= 0x80) {
+            const bool lead = (p[j] >= 0x81 && p[j] <= 0x9F) || (p[j] >= 0xE0 && p[j] <= 0xFC);
+            j += lead && j + 1 < n ? 2 : 1;
         }
+        if (j == i) continue;
+        // Every character of the code page is one UTF-16 unit: two output bytes per input byte suffice.
+        units.assign((j - i) * 2 + 4, '\0');
+        char* in = const_cast<char*>(bytes.data() + i);
+        size_t inLeft = j - i;
+        char* outPtr = units.data();
+        size_t outLeft = units.size();
+        auto put = [&](char16_t unit) {
+            *outPtr++ = static_cast<char>(unit & 0xFF);
+            *outPtr++ = static_cast<char>(unit >> 8);
+            outLeft -= 2;
+        };
+        while (inLeft > 0) {
+            if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+            if (errno == EILSEQ) {
+                char16_t unit = 0xFFFD;
+                for (const auto& w : kWindowsOnlyBytes)
+                    if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
+                put(unit);
+                ++in;
+                --inLeft;
+            } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
+                put(0xFFFD);
+                break;
+            } else {
+                break;  // E2BIG cannot happen with the room reserved above
+            }
+        }
+        const size_t produced = static_cast<size_t>(outPtr - units.data());
+        for (size_t k = 0; k + 1 < produced; k += 2)
+            out += static_cast<char16_t>(static_cast<unsigned char>(units[k]) |
+                                         (static_cast<unsigned char>(units[k + 1]) << 8));
+        i = j;
     }
-    const size_t produced = static_cast<size_t>(outPtr - units.data());
-    out.resize(produced / 2);
-    for (size_t k = 0; k < out.size(); ++k)
-        out[k] = static_cast<char16_t>(static_cast<unsigned char>(units[2 * k]) |
-                                       (static_cast<unsigned char>(units[2 * k + 1]) << 8));
     return out;
 }
 
