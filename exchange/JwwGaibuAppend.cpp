@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuDim.h"
 #include "MyFunc.h"
 
 constexpr double kEps = 1e-10;  // coordinates, radii and ratios closer than this are equal or zero
@@ -57,41 +58,6 @@ static void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y
     t.y2 = y2;
     t.fo = jg.w_Font;
     t.st = st;
-}
-
-// a·b as the exact sum p + e of two doubles (Dekker; no fused multiply-add).
-static void TwoProduct(double a, double b, double& p, double& e) {
-    p = a * b;
-    const double ca = 134217729.0 * a, cb = 134217729.0 * b;
-    const double ah = ca - (ca - a), al = a - ah;
-    const double bh = cb - (cb - b), bl = b - bh;
-    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-}
-
-// Exactly whether len < t × 1e-10, with 1e-10 taken as kEps plus the part of it
-// that a double cannot hold.
-static bool BelowSteps(double len, double t) {
-    constexpr double kEpsLow = -3.6432197315497742e-27;  // 1e-10 - kEps
-    double p, e;
-    TwoProduct(t, kEps, p, e);
-    return ((len - p) - e) - t * kEpsLow < 0;
-}
-
-// The value text of a dimension given none: its line's length rounded half up to a
-// multiple of 1e-10, the same text that S_Dim writes for it (5 for a 3-4-5 line,
-// 0.3333333333 for a third). The count of steps is settled exactly, so a length
-// within a rounding error of a half step is not misrounded.
-static std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-    const double len = PointDistance(lx1, ly1, lx2, ly2);
-    const double q = len / kEps;
-    double n = std::trunc(q + 0.5);
-    if (q < 0x1p51) {
-        if (BelowSteps(len, n - 0.5))
-            n -= 1;
-        else if (!BelowSteps(len, n + 0.5))
-            n += 1;
-    }
-    return FloatToText(n / 1e10);
 }
 
 // ---- Attribute setters ----
@@ -240,7 +206,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-    const std::u16string text = StripSpaces(m).empty() ? DimLengthText(lx1, ly1, lx2, ly2) : m;
+    const std::u16string text = StripSpaces(m).empty() ? FloatToText(DimLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& e = NewEnt(*this, kEntDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     SetEntAttr(e.txt.att);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuDim.h"
 #include "MyFunc.h"
 
 constexpr double kEps = 1e-10;  // coordinates closer than this are the same
@@ -67,7 +68,7 @@ static bool BelowSteps(double len, double t) {
 // distance; 100 gives "100" and 1/3 gives "0.3333333333". Plain double arithmetic
 // misrounds lengths within a rounding error of a half step, so the count of steps
 // is settled exactly, and the result is the double nearest to count × 1e-10.
-static double DimLength(double lx1, double ly1, double lx2, double ly2) {
+double DimLength(double lx1, double ly1, double lx2, double ly2) {
     const double len = PointDistance(lx1, ly1, lx2, ly2);
     const double q = len / kEps;
     if (q < 0x1p51) {
@@ -154,13 +155,22 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 
 // The text runs to the end of the line after the quotation mark, blanks and
 // quotation marks included; there is no closing mark.
+// A text travels on its command line: a line break inside it would end that line
+// and hand the rest to the host as commands of its own, so breaks become blanks.
+static void AppendTextValue(std::u16string& s, const std::u16string& text) {
+    const size_t start = s.size();
+    s += text;
+    for (size_t i = start; i < s.size(); ++i)
+        if (s[i] == u'\r' || s[i] == u'\n') s[i] = u' ';
+}
+
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (NoDirection(x2, y2)) return;
     if (StripSpaces(m).empty()) return;
     std::u16string& s = LineBuf(TextKey(no));
     AppendValues(s, {x1, y1, x2, y2});
     s += u" \"";
-    s += m;
+    AppendTextValue(s, m);
     SendMem(s);
 }
 
@@ -176,7 +186,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     s.assign(u"cs");
     AppendValues(s, {tx1, ty1, tx2, ty2});
     s += u" \"";
-    s += t;
+    AppendTextValue(s, t);
     SendMem(s);
 }
 

@@ -83,6 +83,9 @@ TEST(GeomCommands, Texts) {
         {"no direction", [](TJGdata& j) { j.S_Text(1, 0, 0, 0, 0, u"a"); j.S_Text(1, 0, 0, 1e-10, -1e-10, u"a"); }, {}},
         {"small direction is enough", [](TJGdata& j) { j.S_Text(3, 0, 0, 0, 2e-10, u"寸法"); },
          {u"cr 0 0 0 2E-10 \"寸法"}},
+        // A break would end the command line and hand the rest to the host as a command.
+        {"line breaks become blanks", [](TJGdata& j) { j.S_Text(0, 0, 0, 1, 0, u"a\r\nlc5\nb\rc"); },
+         {u"ch 0 0 1 0 \"a  lc5 b c"}},
     });
 }
 
@@ -108,6 +111,8 @@ TEST(GeomCommands, Dimensions) {
          {u"msg", u"0 0 3 4", u"cs 0 0 0 1 \"5"}},
         {"a third", [](TJGdata& j) { j.S_Dim(0, 0, 1.0 / 3, 0, 0, 0, 1, 0, u""); },
          {u"msg", u"0 0 0.333333333333333 0", u"cs 0 0 1 0 \"0.3333333333"}},
+        {"line breaks in the text become blanks", [](TJGdata& j) { j.S_Dim(0, 0, 1, 0, 0, 0, 1, 0, u"1\nhq"); },
+         {u"msg", u"0 0 1 0", u"cs 0 0 1 0 \"1 hq"}},
         {"coincident ends", [](TJGdata& j) { j.S_Dim(5, 5, 5, 5, 0, 0, 1, 0, u"x"); }, {}},
         {"no text direction", [](TJGdata& j) { j.S_Dim(0, 0, 1, 0, 0, 0, 0, 0, u"x"); }, {}},
     });
