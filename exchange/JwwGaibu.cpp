@@ -1,5 +1,6 @@
 // The exchange data object: defaults, release and the entity index.
 #include "JwwGaibu.h"
+#include "JwwGaibuInternal.h"
 
 const char16_t* const kDefaultFont = u"<ＭＳ ゴシック>";
 
@@ -118,4 +119,29 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
     at.Ltp = w_Ltp;
     at.Wid = w_Wid;
     at.Attr = w_Attr;
+}
+
+// A text takes the running text type: a numbered type brings its own size and colour.
+void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2,
+                          double y2, const std::u16string& st) {
+    t.cc = jg.w_Mbs;
+    t.cn = jg.w_Mjs;
+    if (t.cn >= 1 && t.cn <= 10) {
+        const TJwwMojisyu& m = jg.Mojisyu[t.cn];
+        t.mw = m.w;
+        t.mh = m.h;
+        t.md = m.d;
+        t.att.Col = m.col;
+    } else {
+        t.mw = jg.w_MjsW;
+        t.mh = jg.w_MjsH;
+        t.md = jg.w_MjsD;
+        t.att.Col = jg.w_MjsC;
+    }
+    t.x1 = x1;
+    t.y1 = y1;
+    t.x2 = x2;
+    t.y2 = y2;
+    t.fo = jg.w_Font;
+    t.st = st;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "JwwGaibu.h"
-#include "JwwGaibuDim.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 constexpr double kEps = 1e-10;  // coordinates, radii and ratios closer than this are equal or zero
@@ -32,32 +32,6 @@ static T& NewEnt(TJGdata& jg, int32_t yn, std::vector<T>& arr, int32_t& count) {
 template <typename T>
 static T* Appended(std::vector<T>& arr, int32_t before, int32_t after) {
     return after > before ? &arr[static_cast<size_t>(after) - 1] : nullptr;
-}
-
-// A text takes the running text type: a numbered type brings its own size and
-// colour, anything else the free size and colour.
-static void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2,
-                          double y2, const std::u16string& st) {
-    t.cc = jg.w_Mbs;
-    t.cn = jg.w_Mjs;
-    if (t.cn >= 1 && t.cn <= 10) {
-        const TJwwMojisyu& m = jg.Mojisyu[t.cn];
-        t.mw = m.w;
-        t.mh = m.h;
-        t.md = m.d;
-        t.att.Col = m.col;
-    } else {
-        t.mw = jg.w_MjsW;
-        t.mh = jg.w_MjsH;
-        t.md = jg.w_MjsD;
-        t.att.Col = jg.w_MjsC;
-    }
-    t.x1 = x1;
-    t.y1 = y1;
-    t.x2 = x2;
-    t.y2 = y2;
-    t.fo = jg.w_Font;
-    t.st = st;
 }
 
 // ---- Attribute setters ----

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "JwwGaibu.h"
-#include "JwwGaibuDim.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 constexpr double kEps = 1e-10;  // coordinates closer than this are the same

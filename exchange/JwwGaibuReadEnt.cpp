@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuInternal.h"
 #include "JwwGaibuReadLine.h"
 
 namespace {
@@ -55,28 +56,10 @@ int32_t TextKind(std::u16string_view t0) {
     return -1;
 }
 
-// Size, colour, position, font and string of a text or a dimension's value text.
+// Position, direction and string of a text or a dimension's value text, as read.
 void SetTextFields(TJGdata& jg, TJwwEntText& e, const TTokenLine& tl) {
-    e.cc = jg.w_Mbs;
-    e.cn = jg.w_Mjs;
-    if (e.cn >= 1 && e.cn <= 10) {
-        const TJwwMojisyu& m = jg.Mojisyu[e.cn];
-        e.mw = m.w;
-        e.mh = m.h;
-        e.md = m.d;
-        e.att.Col = m.col;
-    } else {
-        e.mw = jg.w_MjsW;
-        e.mh = jg.w_MjsH;
-        e.md = jg.w_MjsD;
-        e.att.Col = jg.w_MjsC;
-    }
-    e.x1 = TokFloat(tl.t(1));
-    e.y1 = TokFloat(tl.t(2));
-    e.x2 = TokFloat(tl.t(3));
-    e.y2 = TokFloat(tl.t(4));
-    e.fo = jg.w_Font;
-    e.st = tl.s(5);
+    ::SetTextFields(jg, e, TokFloat(tl.t(1)), TokFloat(tl.t(2)), TokFloat(tl.t(3)), TokFloat(tl.t(4)),
+                  tl.s(5));
 }
 
 void ReadText(TJGdata& jg, const TTokenLine& tl, int32_t kind) {
