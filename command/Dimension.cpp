@@ -62,8 +62,7 @@ double EndAngle(double dx, double dy, bool reversed) {
     return a;
 }
 
-void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s,
-             double scale) {
+void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale) {
     if (reversed && s.RevOver > kEps) {
         const double phi = Rad(angle + 180);
         jg.S_Attr(4);
@@ -85,15 +84,11 @@ void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, con
     }
 }
 
-std::u16string UnlessBlank(const std::u16string& text) {
-    return StripSpaces(text).empty() ? std::u16string() : text;
-}
+std::u16string UnlessBlank(const std::u16string& text) { return StripSpaces(text).empty() ? std::u16string() : text; }
 
 }  // namespace
 
-double CurrentScale(const TJGdata& jg) {
-    return (jg.CurLGrp >= 0 && jg.CurLGrp < 16) ? jg.LGrpScale[jg.CurLGrp] : 1.0;
-}
+double CurrentScale(const TJGdata& jg) { return (jg.CurLGrp >= 0 && jg.CurLGrp < 16) ? jg.LGrpScale[jg.CurLGrp] : 1.0; }
 
 TDimSnapshot TakeDimSnapshot(const TForm1& form, double scale) {
     TDimSnapshot s;
@@ -171,9 +166,17 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale) {
     double base = 0;
     switch (style) {
         case 0: base = s.ArrowLen * PortableCos(Rad(s.ArrowAng)); break;
-        case 1: case 6: case 9: case 11: base = 7.5; break;
-        case 2: case 3: case 4: case 5: case 7: base = 1.25; break;
-        case 8: case 10: base = 1.25 * std::sqrt(2.0); break;
+        case 1:
+        case 6:
+        case 9:
+        case 11: base = 7.5; break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 7: base = 1.25; break;
+        case 8:
+        case 10: base = 1.25 * std::sqrt(2.0); break;
         default: return 0;
     }
     if (style > 0) base = base * s.MarkScale;
@@ -237,8 +240,8 @@ void TForm1::RunGaibuProc() {
     }
 
     // Marks that do not fit between the ends are turned round and drawn outside.
-    const bool reversed = EndExtent(s.StartStyle, s, scale) + EndExtent(s.EndStyle, s, scale) >
-                          PointDistance(a1.x, a1.y, a2.x, a2.y);
+    const bool reversed =
+        EndExtent(s.StartStyle, s, scale) + EndExtent(s.EndStyle, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
     const double ang1 = EndAngle(a1.x - a2.x, a1.y - a2.y, reversed);
     const double ang2 = EndAngle(a2.x - a1.x, a2.y - a1.y, reversed);
     DrawEnd(jg, a1, ang1, s.StartStyle, reversed, s, scale);

@@ -10,10 +10,10 @@ std::u16string ExeDir;
 namespace {
 
 // Both end-mark lists. "△" appears twice: the last item stands for marker code 11.
-const char16_t* const kEndMarkItems[] = {u"線矢印", u"△", u"□", u"Ｏ", u"○", u"■",
-                                         u"▲",     u"●", u"～", u"＞", u"／", u"△"};
+const char16_t* const kEndMarkItems[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
+                                         u"▲",      u"●", u"～", u"＞", u"／", u"△"};
 
-const char16_t* const kPrecisionItems[] = {u"1",      u"0.1",     u"0.01",     u"0.001",     u"0.0001",
+const char16_t* const kPrecisionItems[] = {u"1",       u"0.1",      u"0.01",      u"0.001",     u"0.0001",
                                            u"0.00001", u"0.000001", u"0.0000001", u"0.00000001"};
 
 const char16_t* const kRoundingItems[] = {u"切り捨て", u"切り上げ", u"四捨五入"};
@@ -58,9 +58,7 @@ bool HasSelection(const TRadioGroup& group) {
 
 double NumberOf(const TEdit& edit) { return TextToFloat(edit.Text); }
 
-TCheckResult Fail(const char16_t* message, TControlId focus) {
-    return TCheckResult{false, message, focus};
-}
+TCheckResult Fail(const char16_t* message, TControlId focus) { return TCheckResult{false, message, focus}; }
 
 }  // namespace
 
@@ -116,8 +114,8 @@ void TForm1::FormShow(const std::u16string& exePath) {
         ComboBox3.Items.push_back(u"現在の文字種(Free)");
     for (int32_t n = 1; n <= 10; ++n) {
         const TJwwMojisyu& m = JG->Mojisyu[n];
-        ComboBox3.Items.push_back(u"No" + IntToText(n) + u":" + u" W" + FloatToText(m.w) + u" H" +
-                                  FloatToText(m.h) + u" D" + FloatToText(m.d));
+        ComboBox3.Items.push_back(u"No" + IntToText(n) + u":" + u" W" + FloatToText(m.w) + u" H" + FloatToText(m.h) +
+                                  u" D" + FloatToText(m.d));
     }
 
     // The window then moves itself to Fmx, Fmy.

@@ -14,11 +14,30 @@
 extern const char16_t* const kAppTitle;  // u"Vemra－水平寸法線の作図"
 
 enum class TControlId {
-    ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
-    Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
-    CheckBox1, CheckBox2, CheckBox3, CheckBox4,
-    RadioGroup1, RadioGroup2,
-    Button1, Button2, Memo1, LabelM
+    ComboBox1,
+    ComboBox2,
+    ComboBox3,
+    ComboBox4,
+    ComboBox5,
+    Edit1,
+    Edit2,
+    Edit3,
+    Edit4,
+    Edit5,
+    Edit6,
+    Edit7,
+    Edit8,
+    Edit9,
+    CheckBox1,
+    CheckBox2,
+    CheckBox3,
+    CheckBox4,
+    RadioGroup1,
+    RadioGroup2,
+    Button1,
+    Button2,
+    Memo1,
+    LabelM
 };
 
 struct TComboBox {
@@ -43,7 +62,7 @@ struct TRadioGroup {
 // What the dialog's logic asks of its window. The Win32 window implements it;
 // tests substitute a recorder.
 class TFormWindow {
-  public:
+   public:
     virtual ~TFormWindow() = default;
     // Modal box: caption kAppTitle, one OK button, no icon.
     virtual void ShowMessage(const std::u16string& text) = 0;
@@ -65,7 +84,7 @@ struct TCheckResult {
 };
 
 class TForm1 {
-  public:
+   public:
     // Sets every control to its design default.
     explicit TForm1(TFormWindow* window);
     ~TForm1();
@@ -97,7 +116,7 @@ class TForm1 {
     void SaveDatFile();
     void RunGaibuProc();
 
-  private:
+   private:
     TFormWindow* Window;
 };
 

@@ -175,7 +175,8 @@ SIZE FrameSize(UINT dpi) {
 // and Esc still reach the buttons when the user has clicked into it.
 LRESULT CALLBACK MemoProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE)
-        return DefSubclassProc(h, msg, wp, lp) & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+        return DefSubclassProc(h, msg, wp, lp) &
+               ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
     return DefSubclassProc(h, msg, wp, lp);
 }
 
@@ -202,15 +203,13 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSCROLLBAR:
         case WM_DRAWITEM:
-        case WM_MEASUREITEM:
-            return SendMessageW(GetParent(h), msg, wp, lp);
-        default:
-            return DefWindowProcW(h, msg, wp, lp);
+        case WM_MEASUREITEM: return SendMessageW(GetParent(h), msg, wp, lp);
+        default: return DefWindowProcW(h, msg, wp, lp);
     }
 }
 
 class TForm1Win final : public TFormWindow {
-  public:
+   public:
     explicit TForm1Win(HINSTANCE instance) : Instance(instance), Form(this) {}
     ~TForm1Win() override {
         if (Font) DeleteObject(Font);
@@ -236,7 +235,7 @@ class TForm1Win final : public TFormWindow {
     }
     void GetWindowPos(int32_t& left, int32_t& top) override;
 
-  private:
+   private:
     struct TPlaced {
         HWND hwnd;
         const TDef* def;
@@ -558,8 +557,7 @@ LRESULT TForm1Win::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             SetWindowPos(Hwnd, nullptr, r->left, r->top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
-        case DM_GETDEFID:
-            return MAKELRESULT(IDOK, DC_HASDEFID);
+        case DM_GETDEFID: return MAKELRESULT(IDOK, DC_HASDEFID);
         case WM_COMMAND: {
             const int id = LOWORD(wp), code = HIWORD(wp);
             if (code != BN_CLICKED || ClosePending || Closed) break;
@@ -609,8 +607,7 @@ LRESULT TForm1Win::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             Close();
             PostQuitMessage(0);
             return 0;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProcW(Hwnd, msg, wp, lp);
 }

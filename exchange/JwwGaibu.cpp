@@ -37,8 +37,8 @@ void TJGdata::DataInit() {
     IPoints.assign(100, TJwwIndPoint{});
     IPointN = 0;
 
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
-        w_FlgPCol = w_FlgSCol = true;
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
+        true;
     w_IPNo = w_LGrp = w_Lay = w_Wid = w_Mbs = w_Attr = w_CrvNo = w_SlCol = 0;
     w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
     w_MjsW = w_MjsH = 2.0;
@@ -53,8 +53,8 @@ void TJGdata::DataInit() {
 
     EntN = 0;
     EntNo.clear();
-    EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = EntSld2N =
-        EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
+    EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = EntSld2N = EntSld3N = EntSld4N =
+        EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
     EntLine.clear();
     EntCirc.clear();
     EntArc.clear();
@@ -122,8 +122,13 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
 }
 
 // A text takes the running text type: a numbered type brings its own size and colour.
-void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2,
-                          double y2, const std::u16string& st) {
+void SetTextFields(const TJGdata& jg,
+                   TJwwEntText& t,
+                   double x1,
+                   double y1,
+                   double x2,
+                   double y2,
+                   const std::u16string& st) {
     t.cc = jg.w_Mbs;
     t.cn = jg.w_Mjs;
     if (t.cn >= 1 && t.cn <= 10) {

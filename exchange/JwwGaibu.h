@@ -44,15 +44,15 @@ struct TJwwEntArc {
 };
 
 struct TJwwEntText {
-    TJwwEntAttr att;    // att.Col is the text colour
-    int32_t no = 0;     // text kind 0..9 (the key of its line)
-    int32_t cc = 0;     // base-point code 0..8
-    int32_t cn = 0;     // text type 1..10, 0 for a free size
+    TJwwEntAttr att;                // att.Col is the text colour
+    int32_t no = 0;                 // text kind 0..9 (the key of its line)
+    int32_t cc = 0;                 // base-point code 0..8
+    int32_t cn = 0;                 // text type 1..10, 0 for a free size
     double mw = 0, mh = 0, md = 0;  // character width, height, spacing (paper mm)
     double x1 = 0, y1 = 0;          // start point
     double x2 = 0, y2 = 0;          // direction vector
-    std::u16string fo;  // font name
-    std::u16string st;  // the string itself
+    std::u16string fo;              // font name
+    std::u16string st;              // the string itself
 };
 
 struct TJwwEntPnt {
@@ -121,8 +121,21 @@ struct TJwwMojisyu {
 
 // Entity kind codes (TJwwEntNo.yn).
 enum : int32_t {
-    kEntLine = 1, kEntCircle, kEntArc, kEntText, kEntPnt, kEntMark, kEntDim, kEntBlk,
-    kEntSld2, kEntSld3, kEntSld4, kEntSldC, kEntSldE, kEntSldO, kEntSldG
+    kEntLine = 1,
+    kEntCircle,
+    kEntArc,
+    kEntText,
+    kEntPnt,
+    kEntMark,
+    kEntDim,
+    kEntBlk,
+    kEntSld2,
+    kEntSld3,
+    kEntSld4,
+    kEntSldC,
+    kEntSldE,
+    kEntSldO,
+    kEntSldG
 };
 
 // Grows a counted array in the exchange file's steps of 1000 entries: the length
@@ -136,8 +149,8 @@ T& AppendCounted(std::vector<T>& arr, int32_t& count) {
 }
 
 class TJGdata {
-  public:
-    TJGdata();  // Create: DataInit
+   public:
+    TJGdata();   // Create: DataInit
     ~TJGdata();  // Destroy: DataFree
     TJGdata(const TJGdata&) = delete;
     TJGdata& operator=(const TJGdata&) = delete;
@@ -193,12 +206,18 @@ class TJGdata {
     void S_Circle(double x, double y, double r);
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m);
-    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-               double ty2, const std::u16string& m);
+    void S_Dim(double lx1,
+               double ly1,
+               double lx2,
+               double ly2,
+               double tx1,
+               double ty1,
+               double tx2,
+               double ty2,
+               const std::u16string& m);
     void S_Solid2(double x1, double y1, double x2, double y2);
     void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
-    void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4);
+    void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
     void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
     void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod);
     void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
@@ -206,15 +225,13 @@ class TJGdata {
 
     // ---- Entity echo ----
     void S_EntLine(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-    void S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                   int32_t a5);
+    void S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void S_EntCircle(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void S_EntArc(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void S_EntTen(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
     void S_EntMark(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
     void S_EntText(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4);
-    void S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                  int32_t a7);
+    void S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7);
     void S_EntSolid2(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void S_EntSolid3(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4);
     void S_EntSolid4(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4);
@@ -222,10 +239,8 @@ class TJGdata {
     void S_EntSolidD(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     void S_EntSolidO(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4);
     void S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4);
-    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
-                  int32_t a8);
-    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
-                   int32_t a8);
+    void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7, int32_t a8);
+    void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7, int32_t a8);
 
     // ---- Entity append and attribute copy ----
     void A_LGrp(int32_t lgrp);
@@ -247,52 +262,93 @@ class TJGdata {
     void A_Circle(double ax, double ay, double ar);
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
-    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-               double ty2, const std::u16string& m);
+    void A_Dim(double lx1,
+               double ly1,
+               double lx2,
+               double ly2,
+               double tx1,
+               double ty1,
+               double tx2,
+               double ty2,
+               const std::u16string& m);
     void A_Solid2(double ax1, double ay1, double ax2, double ay2);
     void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
-    void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
-                  double ay4);
-    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  int32_t acod);
-    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  int32_t acod);
-    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  double ari);
-    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
-                  double ari);
+    void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4, double ay4);
+    void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod);
+    void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod);
+    void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari);
+    void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari);
 
     void A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
     void A_Ten(TJwwEntAttr at, double ax, double ay);
     void A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang, int32_t acod);
     void A_Circle(TJwwEntAttr at, double ax, double ay, double ar);
-    void A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah,
-               double aka);
-    void A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                const std::u16string& am);
-    void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-               double tx2, double ty2, const std::u16string& m);
+    void A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+    void A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
+    void A_Dim(TJwwEntAttr at,
+               double lx1,
+               double ly1,
+               double lx2,
+               double ly2,
+               double tx1,
+               double ty1,
+               double tx2,
+               double ty2,
+               const std::u16string& m);
     void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
-    void A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                  double ay3);
-    void A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                  double ay3, double ax4, double ay4);
-    void A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, int32_t acod);
-    void A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, int32_t acod);
-    void A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, double ari);
-    void A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
-                  double ada, double ari);
+    void A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+    void A_Solid4(TJwwEntAttr at,
+                  double ax1,
+                  double ay1,
+                  double ax2,
+                  double ay2,
+                  double ax3,
+                  double ay3,
+                  double ax4,
+                  double ay4);
+    void A_SolidC(TJwwEntAttr at,
+                  double ax,
+                  double ay,
+                  double ar,
+                  double ah,
+                  double aka,
+                  double asa,
+                  double ada,
+                  int32_t acod);
+    void A_SolidD(TJwwEntAttr at,
+                  double ax,
+                  double ay,
+                  double ar,
+                  double ah,
+                  double aka,
+                  double asa,
+                  double ada,
+                  int32_t acod);
+    void A_SolidO(TJwwEntAttr at,
+                  double ax,
+                  double ay,
+                  double ar,
+                  double ah,
+                  double aka,
+                  double asa,
+                  double ada,
+                  double ari);
+    void A_SolidG(TJwwEntAttr at,
+                  double ax,
+                  double ay,
+                  double ar,
+                  double ah,
+                  double aka,
+                  double asa,
+                  double ada,
+                  double ari);
 
     void CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2);
 
     // ---- 1. Running attributes and their flags ----
     // What the next entity read or appended receives; after S_Init, the write cache
     // of the attribute commands. Other commands should treat them as read-only.
-    bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
-        w_FlgPCol, w_FlgSCol;
+    bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol, w_FlgSCol;
     int32_t w_IPNo;
     int32_t w_LGrp, w_Lay;
     int32_t w_Col, w_Ltp, w_Wid;
@@ -309,14 +365,14 @@ class TJGdata {
     int32_t w_SlCol;
 
     // ---- 2. Host state read from the exchange file ----
-    bool MojiCode;  // the host's file was UTF-8 with the mark: answer in UTF-8 too
+    bool MojiCode;    // the host's file was UTF-8 with the mark: answer in UTF-8 too
     double Jikukaku;  // axis angle, degrees
     std::u16string ZumenFile;
-    double LGrpScale[16];  // drawing units per paper millimetre, per layer group
+    double LGrpScale[16];           // drawing units per paper millimetre, per layer group
     double ZumenXsize, ZumenYsize;  // sheet size, paper mm
-    TJwwMojisyu Mojisyu[11];  // text types 1..10 (entry 0 unused)
-    int32_t RGB[356];  // the "hrgb" values in order; untouched by DataInit
-    bool Zusun;  // the host sent "bz"
+    TJwwMojisyu Mojisyu[11];        // text types 1..10 (entry 0 unused)
+    int32_t RGB[356];               // the "hrgb" values in order; untouched by DataInit
+    bool Zusun;                     // the host sent "bz"
     double AreaX1, AreaY1, AreaX2, AreaY2;
 
     // ---- 3. Current attributes: the first value of each kind in the file ----
@@ -333,16 +389,16 @@ class TJGdata {
     bool WidF;
 
     // ---- 6. Layer tables ----
-    std::vector<int32_t> LGrpStat;        // 16
+    std::vector<int32_t> LGrpStat;         // 16
     std::vector<std::u16string> LGrpName;  // 16
-    std::vector<int32_t> LayStat;         // 256, group * 16 + layer
+    std::vector<int32_t> LayStat;          // 256, group * 16 + layer
     std::vector<std::u16string> LayName;   // 256
 
     // ---- 7. Entity store ----
     int32_t EntN;
     std::vector<TJwwEntNo> EntNo;
-    int32_t EntLineN, EntCircN, EntArcN, EntTextN, EntPntN, EntMarkN, EntDimN, EntBlkN, EntSld2N,
-        EntSld3N, EntSld4N, EntSldCN, EntSldEN, EntSldON, EntSldGN;
+    int32_t EntLineN, EntCircN, EntArcN, EntTextN, EntPntN, EntMarkN, EntDimN, EntBlkN, EntSld2N, EntSld3N, EntSld4N,
+        EntSldCN, EntSldEN, EntSldON, EntSldGN;
     std::vector<TJwwEntLine> EntLine;
     std::vector<TJwwEntCircle> EntCirc;
     std::vector<TJwwEntArc> EntArc;
@@ -369,7 +425,7 @@ class TJGdata {
     // ---- 9. Display colours (packed RGB) ----
     int32_t aCol, aSCol;
 
-  private:
+   private:
     void ParseTempLine(const std::u16string& line);
 };
 

@@ -80,9 +80,7 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs; }
 
-void TJGdata::A_Font(const std::u16string& fnt) {
-    w_Font = fnt.empty() || fnt == u"<>" ? CurFont : fnt;
-}
+void TJGdata::A_Font(const std::u16string& fnt) { w_Font = fnt.empty() || fnt == u"<>" ? CurFont : fnt; }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {
     if (mode == 1) col = GetColorItems(col);
@@ -166,8 +164,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     e.ka = aka;
 }
 
-void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                     const std::u16string& am) {
+void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am) {
     if (ano < 0 || ano > 9) ano = 0;
     if (ZeroVector(ax2, ay2)) return;  // no direction to write in
     if (StripSpaces(am).empty()) return;
@@ -177,8 +174,15 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 }
 
 // An empty value text becomes the length of the line, as the host would show it.
-void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const std::u16string& m) {
+void TJGdata::A_Dim(double lx1,
+                    double ly1,
+                    double lx2,
+                    double ly2,
+                    double tx1,
+                    double ty1,
+                    double tx2,
+                    double ty2,
+                    const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string text = StripSpaces(m).empty() ? FloatToText(DimLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& e = NewEnt(*this, kEntDim, EntDim, EntDimN);
@@ -204,9 +208,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-    if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) ||
-        SamePoint(ax3, ay3, ax1, ay1))
-        return;
+    if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) || SamePoint(ax3, ay3, ax1, ay1)) return;
     TJwwEntSld3& e = NewEnt(*this, kEntSld3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
     e.x1 = ax1;
@@ -219,8 +221,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 // Coincident corners reduce the solid to a triangle, or to nothing when what is left
 // has no area; the order of the tests decides which corners survive.
-void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                       double ax4, double ay4) {
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4, double ay4) {
     if (SamePoint(ax2, ay2, ax1, ay1)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
     if (SamePoint(ax3, ay3, ax1, ay1)) return;
     if (SamePoint(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
@@ -239,8 +240,16 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.y4 = ay4;
 }
 
-static void SetSolidC(TJwwEntSldC& e, int32_t color, double ax, double ay, double ar, double ah,
-                      double aka, double asa, double ada, int32_t acod) {
+static void SetSolidC(TJwwEntSldC& e,
+                      int32_t color,
+                      double ax,
+                      double ay,
+                      double ar,
+                      double ah,
+                      double aka,
+                      double asa,
+                      double ada,
+                      int32_t acod) {
     e.Color = color;
     e.cx = ax;
     e.cy = ay;
@@ -252,8 +261,16 @@ static void SetSolidC(TJwwEntSldC& e, int32_t color, double ax, double ay, doubl
     e.fl = acod;
 }
 
-static void SetSolidD(TJwwEntSldD& e, int32_t color, double ax, double ay, double ar, double ah,
-                      double aka, double asa, double ada, double ari) {
+static void SetSolidD(TJwwEntSldD& e,
+                      int32_t color,
+                      double ax,
+                      double ay,
+                      double ar,
+                      double ah,
+                      double aka,
+                      double asa,
+                      double ada,
+                      double ari) {
     e.Color = color;
     e.cx = ax;
     e.cy = ay;
@@ -266,20 +283,16 @@ static void SetSolidD(TJwwEntSldD& e, int32_t color, double ax, double ay, doubl
 }
 
 // The host knows only these fill codes for each kind of circular solid.
-void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int32_t acod) {
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod) {
     if (ar <= kEps || std::fabs(ah) <= kEps) return;
     if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-    SetSolidC(NewEnt(*this, kEntSldC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-              acod);
+    SetSolidC(NewEnt(*this, kEntSldC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
-void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, int32_t acod) {
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod) {
     if (ar <= kEps || std::fabs(ah) <= kEps) return;
     if (acod != 0 && acod != 100) return;
-    SetSolidC(NewEnt(*this, kEntSldE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-              acod);
+    SetSolidC(NewEnt(*this, kEntSldE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 // A ring needs an inner radius strictly between 0 and the outer one.
@@ -287,18 +300,14 @@ static bool BadRing(double ar, double ah, double ari) {
     return ar <= kEps || ari <= kEps || !(ari < ar - kEps) || std::fabs(ah) <= kEps;
 }
 
-void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari) {
     if (BadRing(ar, ah, ari)) return;
-    SetSolidD(NewEnt(*this, kEntSldO, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-              ari);
+    SetSolidD(NewEnt(*this, kEntSldO, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
-void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari) {
     if (BadRing(ar, ah, ari)) return;
-    SetSolidD(NewEnt(*this, kEntSldG, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada,
-              ari);
+    SetSolidD(NewEnt(*this, kEntSldG, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 // ---- Entities, with an explicit attribute record ----
@@ -329,14 +338,18 @@ void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
     if (auto* e = Appended(EntCirc, before, EntCircN)) e->att = at;
 }
 
-void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea,
-                    double ah, double aka) {
+void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah, double aka) {
     const int32_t before = EntArcN;
     A_Arc(ax, ay, ar, asa, aea, ah, aka);
     if (auto* e = Appended(EntArc, before, EntArcN)) e->att = at;
 }
 
-void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
+void TJGdata::A_Text(TJwwEntAttr at,
+                     int32_t ano,
+                     double ax1,
+                     double ay1,
+                     double ax2,
+                     double ay2,
                      const std::u16string& am) {
     const int32_t before = EntTextN;
     A_Text(ano, ax1, ay1, ax2, ay2, am);
@@ -345,8 +358,16 @@ void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double
 
 // The dimension's text keeps the colour of its numbered text type: the host draws
 // a dimension value in its text type's colour.
-void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
-                    double ty1, double tx2, double ty2, const std::u16string& m) {
+void TJGdata::A_Dim(TJwwEntAttr at,
+                    double lx1,
+                    double ly1,
+                    double lx2,
+                    double ly2,
+                    double tx1,
+                    double ty1,
+                    double tx2,
+                    double ty2,
+                    const std::u16string& m) {
     const int32_t before = EntDimN;
     A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
     if (auto* e = Appended(EntDim, before, EntDimN)) {
@@ -363,8 +384,7 @@ void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, doubl
     if (auto* e = Appended(EntSld2, before, EntSld2N)) e->att = at;
 }
 
-void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                       double ay3) {
+void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
     const int32_t before = EntSld3N;
     A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
     if (auto* e = Appended(EntSld3, before, EntSld3N)) e->att = at;
@@ -372,36 +392,71 @@ void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, doubl
 
 // Only a solid that stays four-cornered takes at; a reduced one keeps the running
 // attributes.
-void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                       double ay3, double ax4, double ay4) {
+void TJGdata::A_Solid4(TJwwEntAttr at,
+                       double ax1,
+                       double ay1,
+                       double ax2,
+                       double ay2,
+                       double ax3,
+                       double ay3,
+                       double ax4,
+                       double ay4) {
     const int32_t before = EntSld4N;
     A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
     if (auto* e = Appended(EntSld4, before, EntSld4N)) e->att = at;
 }
 
-void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, int32_t acod) {
+void TJGdata::A_SolidC(TJwwEntAttr at,
+                       double ax,
+                       double ay,
+                       double ar,
+                       double ah,
+                       double aka,
+                       double asa,
+                       double ada,
+                       int32_t acod) {
     const int32_t before = EntSldCN;
     A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
     if (auto* e = Appended(EntSldC, before, EntSldCN)) e->att = at;
 }
 
-void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, int32_t acod) {
+void TJGdata::A_SolidD(TJwwEntAttr at,
+                       double ax,
+                       double ay,
+                       double ar,
+                       double ah,
+                       double aka,
+                       double asa,
+                       double ada,
+                       int32_t acod) {
     const int32_t before = EntSldEN;
     A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
     if (auto* e = Appended(EntSldE, before, EntSldEN)) e->att = at;
 }
 
-void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, double ari) {
+void TJGdata::A_SolidO(TJwwEntAttr at,
+                       double ax,
+                       double ay,
+                       double ar,
+                       double ah,
+                       double aka,
+                       double asa,
+                       double ada,
+                       double ari) {
     const int32_t before = EntSldON;
     A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
     if (auto* e = Appended(EntSldO, before, EntSldON)) e->att = at;
 }
 
-void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, double ari) {
+void TJGdata::A_SolidG(TJwwEntAttr at,
+                       double ax,
+                       double ay,
+                       double ar,
+                       double ah,
+                       double aka,
+                       double asa,
+                       double ada,
+                       double ari) {
     const int32_t before = EntSldGN;
     A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
     if (auto* e = Appended(EntSldG, before, EntSldGN)) e->att = at;

@@ -32,8 +32,8 @@ static void SendLayer(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2
 }
 
 // Layer group, layer, colour, line type and width of a line, circle or arc.
-static void SendLineAttrs(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2, int32_t a3,
-                          int32_t a4, int32_t a5) {
+static void
+SendLineAttrs(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
     SendLayer(jg, at, a1, a2);
     jg.S_Col(PickOwn(a3, at.Col), 0);
     jg.S_Ltp(PickOwn(a4, at.Ltp), 0);
@@ -68,8 +68,16 @@ static void SendTextSettings(TJGdata& jg, const TJwwEntText& t, int32_t c, int32
 
 // Every kind but lines, with S_EntAll's arguments; block references and unknown
 // codes write nothing.
-static void EchoEntry(TJGdata& jg, const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                      int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+static void EchoEntry(TJGdata& jg,
+                      const TJwwEntNo& e,
+                      int32_t a1,
+                      int32_t a2,
+                      int32_t a3,
+                      int32_t a4,
+                      int32_t a5,
+                      int32_t a6,
+                      int32_t a7,
+                      int32_t a8) {
     const int32_t no = e.no;
     switch (e.yn) {
         case kEntLine: jg.S_EntLine(no, a1, a2, a3, a4, a5); break;
@@ -90,9 +98,7 @@ static void EchoEntry(TJGdata& jg, const TJwwEntNo& e, int32_t a1, int32_t a2, i
     }
 }
 
-static int32_t IndexCount(const TJGdata& jg) {
-    return std::min(jg.EntN, static_cast<int32_t>(jg.EntNo.size()));
-}
+static int32_t IndexCount(const TJGdata& jg) { return std::min(jg.EntN, static_cast<int32_t>(jg.EntNo.size())); }
 
 void TJGdata::S_EntLine(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
     const TJwwEntLine* e = EntAt(EntLine, EntLineN, i);
@@ -105,8 +111,7 @@ void TJGdata::S_EntLine(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a
 // Writes a line as part of its polyline group: "pl" opens the group before the
 // first line's attribute bits, "#" closes it right after the group's last line.
 // j + 1 is the index position to look at for the group's next line.
-void TJGdata::S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a2, int32_t a3,
-                        int32_t a4, int32_t a5) {
+void TJGdata::S_EntLine(int32_t i, int32_t j, int32_t& cn, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
     const TJwwEntLine* e = EntAt(EntLine, EntLineN, i);
     if (!e) return;
     SendLineAttrs(*this, e->att, a1, a2, a3, a4, a5);
@@ -180,8 +185,7 @@ void TJGdata::S_EntText(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a
 // from its line, the text settings from its text. Attribute bits written before a
 // dimension reach only its line when the host's file is read, so the line's bits are
 // sent together with the dimension's own: otherwise they would be lost on the way back.
-void TJGdata::S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                       int32_t a6, int32_t a7) {
+void TJGdata::S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7) {
     const TJwwEntDim* e = EntAt(EntDim, EntDimN, i);
     if (!e) return;
     SendLayer(*this, e->att, a1, a2);
@@ -190,8 +194,7 @@ void TJGdata::S_EntDim(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4
     S_Wid(PickOwn(a5, e->lin.att.Wid));
     SendTextSettings(*this, e->txt, a6, a7);
     S_Attr(e->att.Attr | e->lin.att.Attr);
-    S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1, e->txt.x2, e->txt.y2,
-          e->txt.st);
+    S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1, e->txt.x2, e->txt.y2, e->txt.st);
 }
 
 void TJGdata::S_EntSolid2(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
@@ -261,8 +264,7 @@ void TJGdata::S_EntSolidG(int32_t i, int32_t a1, int32_t a2, int32_t a3, int32_t
 
 // Escape discards everything collected, not only the echo's lines; the host still
 // gets its current layer group and layer back.
-void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                       int32_t a7, int32_t a8) {
+void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
     if (Zusun) SendMem(u"bz");
     const int32_t n = IndexCount(*this);
     for (int32_t p = 0; p < n; ++p) {
@@ -280,8 +282,14 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 // ascending group number, its lines in reading order between "pl" and "#".
 // The group lines are sorted by group once (a counting sort, stable, so reading
 // order holds within a group) instead of scanning the whole index per group.
-void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                        int32_t a7, int32_t a8) {
+void TJGdata::S_EntAllp(int32_t a1,
+                        int32_t a2,
+                        int32_t a3,
+                        int32_t a4,
+                        int32_t a5,
+                        int32_t a6,
+                        int32_t a7,
+                        int32_t a8) {
     if (Zusun) SendMem(u"bz");
     int32_t cn = 0;
     int32_t g = 0;
@@ -309,9 +317,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
     }
 
     if (!stopped && g > 0) {
-        auto crvOf = [this](int32_t p) {
-            return EntLine[static_cast<size_t>(EntNo[static_cast<size_t>(p)].no)].CrvNo;
-        };
+        auto crvOf = [this](int32_t p) { return EntLine[static_cast<size_t>(EntNo[static_cast<size_t>(p)].no)].CrvNo; };
         std::vector<int32_t> order(grouped.size());
         // Groups are numbered 1, 2, 3, ... as the file opens them, so a table by
         // number stays small; numbers far beyond the line count (set by a caller)
@@ -323,8 +329,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
             for (int32_t p : grouped) order[start[static_cast<size_t>(crvOf(p))]++] = p;
         } else {
             order = grouped;
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int32_t x, int32_t y) { return crvOf(x) < crvOf(y); });
+            std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) { return crvOf(x) < crvOf(y); });
         }
 
         // One Escape poll per group; a group number without lines writes nothing,

@@ -40,8 +40,7 @@ static void AppendValues(std::u16string& s, std::initializer_list<double> values
 }
 
 static const char16_t* TextKey(int32_t no) {
-    static const char16_t* const kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                            u"cp", u"ct", u"ck", u"cz", u"c2"};
+    static const char16_t* const kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
     return (no >= 0 && no <= 9) ? kKeys[no] : kKeys[0];
 }
 
@@ -174,8 +173,15 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, con
     SendMem(s);
 }
 
-void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
-                    double ty2, const std::u16string& m) {
+void TJGdata::S_Dim(double lx1,
+                    double ly1,
+                    double lx2,
+                    double ly2,
+                    double tx1,
+                    double ty1,
+                    double tx2,
+                    double ty2,
+                    const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) return;
     std::u16string t = m;
     if (StripSpaces(m).empty()) t = FloatToText(DimLength(lx1, ly1, lx2, ly2));
@@ -206,8 +212,7 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 // A corner that repeats another drops out; when the remaining three cannot
 // form a triangle either, nothing is drawn.
-void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4) {
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     if (SamePoint(x2, y2, x1, y1)) return S_Solid3(x1, y1, x3, y3, x4, y4);
     if (SamePoint(x3, y3, x1, y1)) return;
     if (SamePoint(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
@@ -223,8 +228,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 // the fill code (integer) or the inner radius.
 static bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <= kEps; }
 
-void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
-                       int32_t cod) {
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
     std::u16string& s = LineBuf(u"sc");
@@ -234,8 +238,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
     SendMem(s);
 }
 
-void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
-                       int32_t cod) {
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != 0 && cod != 100) return;
     std::u16string& s = LineBuf(u"se");
@@ -250,16 +253,14 @@ static bool BadRing(double r, double h, double ri) {
     return r <= kEps || ri <= kEps || ri >= r - kEps || std::fabs(h) <= kEps;
 }
 
-void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
     std::u16string& s = LineBuf(u"so");
     AppendValues(s, {x, y, r, h, ka, sa, da, ri});
     SendMem(s);
 }
 
-void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
     std::u16string& s = LineBuf(u"sg");
     AppendValues(s, {x, y, r, h, ka, sa, da, ri});

@@ -180,9 +180,12 @@ int32_t ThirdCharDigit(std::u16string_view t, int32_t base) {
     if (t.size() < 3) return 0;
     const char16_t c = t[2];
     int32_t v = -1;
-    if (c >= u'0' && c <= u'9') v = c - u'0';
-    else if (c >= u'a' && c <= u'f') v = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') v = c - u'A' + 10;
+    if (c >= u'0' && c <= u'9')
+        v = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+        v = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        v = c - u'A' + 10;
     return v >= 0 && v < base ? v : 0;
 }
 
@@ -374,8 +377,8 @@ void ReadIndicatedPoint(TJGdata& jg, const TTokenLine& tl) {
 void ReadEntityPointNo(TJGdata& jg, const TTokenLine& tl) {
     const std::u16string_view t0 = tl.t(0);
     int32_t len = static_cast<int32_t>(t0.size());
-    for (std::u16string_view mark : {std::u16string_view(u"ln"), std::u16string_view(u"ci"),
-                                     std::u16string_view(u"ch")}) {
+    for (std::u16string_view mark :
+         {std::u16string_view(u"ln"), std::u16string_view(u"ci"), std::u16string_view(u"ch")}) {
         const int32_t p = Pos(t0, mark);
         if (p >= 3) len = p - 3;
     }
@@ -480,8 +483,7 @@ static void ParseTokens(TJGdata& jg, const TTokenLine& tl) {
         case u'#':
             if (ReadLayerOrAttrLine(jg, tl)) return;
             break;
-        default:
-            break;
+        default: break;
     }
     ReadEntityLine(jg, tl);
 }

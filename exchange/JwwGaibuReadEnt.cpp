@@ -58,8 +58,7 @@ int32_t TextKind(std::u16string_view t0) {
 
 // Position, direction and string of a text or a dimension's value text, as read.
 void SetTextFields(TJGdata& jg, TJwwEntText& e, const TTokenLine& tl) {
-    ::SetTextFields(jg, e, TokFloat(tl.t(1)), TokFloat(tl.t(2)), TokFloat(tl.t(3)), TokFloat(tl.t(4)),
-                  tl.s(5));
+    ::SetTextFields(jg, e, TokFloat(tl.t(1)), TokFloat(tl.t(2)), TokFloat(tl.t(3)), TokFloat(tl.t(4)), tl.s(5));
 }
 
 void ReadText(TJGdata& jg, const TTokenLine& tl, int32_t kind) {
@@ -102,22 +101,32 @@ TPt Corner(const TTokenLine& tl, int32_t k) { return {TokFloat(tl.t(2 * k - 1)),
 // "sl" with three corners: repeated corners make a two-point solid.
 void ReadSolid3(TJGdata& jg, const TTokenLine& tl) {
     const TPt p1 = Corner(tl, 1), p2 = Corner(tl, 2), p3 = Corner(tl, 3);
-    if (Coincide(p1, p2)) AddSolid2(jg, p1, p3);
-    else if (Coincide(p2, p3)) AddSolid2(jg, p1, p2);
-    else AddSolid3(jg, p1, p2, p3);
+    if (Coincide(p1, p2))
+        AddSolid2(jg, p1, p3);
+    else if (Coincide(p2, p3))
+        AddSolid2(jg, p1, p2);
+    else
+        AddSolid3(jg, p1, p2, p3);
 }
 
 // "sl" with four corners: the host's triangles and degenerate quadrilaterals are
 // stored as the simplest solid that draws the same.
 void ReadSolid4(TJGdata& jg, const TTokenLine& tl) {
     const TPt p1 = Corner(tl, 1), p2 = Corner(tl, 2), p3 = Corner(tl, 3), p4 = Corner(tl, 4);
-    if (Coincide(p1, p2) && Coincide(p1, p3)) AddSolid2(jg, p1, p4);
-    else if (Coincide(p2, p3) && Coincide(p2, p4)) AddSolid2(jg, p1, p2);
-    else if (Coincide(p1, p2) && Coincide(p3, p4)) AddSolid2(jg, p1, p3);
-    else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3)) AddSolid3(jg, p1, p2, p3);
-    else if (Coincide(p3, p1) || Coincide(p3, p2)) AddSolid3(jg, p1, p2, p4);
-    else if (Coincide(p2, p1)) AddSolid3(jg, p1, p3, p4);
-    else AddSolid4(jg, p1, p2, p3, p4);
+    if (Coincide(p1, p2) && Coincide(p1, p3))
+        AddSolid2(jg, p1, p4);
+    else if (Coincide(p2, p3) && Coincide(p2, p4))
+        AddSolid2(jg, p1, p2);
+    else if (Coincide(p1, p2) && Coincide(p3, p4))
+        AddSolid2(jg, p1, p3);
+    else if (Coincide(p4, p1) || Coincide(p4, p2) || Coincide(p4, p3))
+        AddSolid3(jg, p1, p2, p3);
+    else if (Coincide(p3, p1) || Coincide(p3, p2))
+        AddSolid3(jg, p1, p2, p4);
+    else if (Coincide(p2, p1))
+        AddSolid3(jg, p1, p3, p4);
+    else
+        AddSolid4(jg, p1, p2, p3, p4);
 }
 
 // Centre, radius, flatness, tilt and the two angles of a circular or ring solid.
@@ -133,15 +142,13 @@ void SetRoundSolid(TJGdata& jg, T& e, const TTokenLine& tl) {
     e.da = TokFloat(tl.t(7));
 }
 
-void ReadSolidC(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwEntSldC>& arr,
-                int32_t& count) {
+void ReadSolidC(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwEntSldC>& arr, int32_t& count) {
     TJwwEntSldC& e = AddEntity(jg, yn, arr, count);
     SetRoundSolid(jg, e, tl);
     e.fl = TokInt(tl.t(8));
 }
 
-void ReadSolidD(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwEntSldD>& arr,
-                int32_t& count) {
+void ReadSolidD(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwEntSldD>& arr, int32_t& count) {
     TJwwEntSldD& e = AddEntity(jg, yn, arr, count);
     SetRoundSolid(jg, e, tl);
     e.ri = TokFloat(tl.t(8));
@@ -226,9 +233,12 @@ bool ReadEntityLine(TJGdata& jg, const TTokenLine& tl) {
         EndEntity(jg);
         return true;
     } else if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) {
-        if (n == 5) AddSolid2(jg, Corner(tl, 1), Corner(tl, 2));
-        else if (n == 7) ReadSolid3(jg, tl);
-        else ReadSolid4(jg, tl);
+        if (n == 5)
+            AddSolid2(jg, Corner(tl, 1), Corner(tl, 2));
+        else if (n == 7)
+            ReadSolid3(jg, tl);
+        else
+            ReadSolid4(jg, tl);
         EndEntity(jg);
         return true;
     } else if (n >= 9 && t0.size() == 2 && t0[0] == u's') {

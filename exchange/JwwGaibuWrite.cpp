@@ -14,8 +14,8 @@
 constexpr size_t kEncodeBatch = 64 * 1024;
 
 void TJGdata::S_Init() {
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
-        w_FlgPCol = w_FlgSCol = true;
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
+        true;
     w_LGrp = w_Lay = w_Wid = w_Mbs = w_SlCol = 0;
     w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
     w_MjsW = w_MjsH = 2.0;
@@ -42,8 +42,8 @@ void TJGdata::S_Area() {
 void TJGdata::StopJwwGaibu() {
     t_MemN = 0;
     std::vector<std::u16string>().swap(t_Mem);
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont =
-        w_FlgPCol = w_FlgSCol = true;
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
+        true;
 }
 
 // ASCII is the same bytes in UTF-8 and in every ANSI code page, so such a line

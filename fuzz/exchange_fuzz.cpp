@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(InRange(jg.CurLGrp, 0, 15) && InRange(jg.CurLay, 0, 15), "current layer out of range");
     Check(InRange(jg.w_Mbs, 0, 8), "base point out of 0..8");
 
-    const int32_t counts[15] = {jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN,
-                                jg.EntMarkN, jg.EntDimN,  jg.EntBlkN, jg.EntSld2N, jg.EntSld3N,
+    const int32_t counts[15] = {jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
+                                jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N,
                                 jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
     int64_t sum = 0;
     for (int32_t c : counts) sum += c;

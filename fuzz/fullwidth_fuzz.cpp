@@ -14,8 +14,7 @@ namespace {
 
 void Check(bool ok, const char* what, const std::u16string& text) {
     if (ok) return;
-    std::fprintf(stderr, "width conversion broke an invariant: %s [%s]\n", what,
-                 Utf16ToUtf8(text).c_str());
+    std::fprintf(stderr, "width conversion broke an invariant: %s [%s]\n", what, Utf16ToUtf8(text).c_str());
     std::abort();
 }
 
@@ -27,9 +26,12 @@ std::u16string ToUnits(const uint8_t* data, size_t size) {
     std::u16string s;
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
-        if (b < 0x80) s += char16_t(b);
-        else if (b < 0xC0) s += char16_t(0xFF61 + (b - 0x80));
-        else s += kOther[b & 15];
+        if (b < 0x80)
+            s += char16_t(b);
+        else if (b < 0xC0)
+            s += char16_t(0xFF61 + (b - 0x80));
+        else
+            s += kOther[b & 15];
     }
     return s;
 }
@@ -47,9 +49,7 @@ bool IsControl(char16_t c) { return c < 0x20 || c == 0x7F; }
 double Characters(const std::u16string& s) {
     double n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
-            s[i + 1] <= 0xDFFF)
-            ++i;
+        if (s[i] >= 0xD800 && s[i] <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) ++i;
         n += 1;
     }
     return n;

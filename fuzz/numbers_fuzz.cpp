@@ -52,8 +52,10 @@ std::optional<int32_t> ReferenceInt(const std::u16string& s) {
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) neg = s[i++] == u'-';
     const std::u16string rest = s.substr(i);
     size_t hexStart = std::u16string::npos;
-    if (!rest.empty() && (rest[0] == u'$' || rest[0] == u'x' || rest[0] == u'X')) hexStart = 1;
-    else if (rest.size() >= 2 && rest[0] == u'0' && (rest[1] == u'x' || rest[1] == u'X')) hexStart = 2;
+    if (!rest.empty() && (rest[0] == u'$' || rest[0] == u'x' || rest[0] == u'X'))
+        hexStart = 1;
+    else if (rest.size() >= 2 && rest[0] == u'0' && (rest[1] == u'x' || rest[1] == u'X'))
+        hexStart = 2;
     if (hexStart != std::u16string::npos) {
         if (rest.size() == hexStart) return std::nullopt;
         uint64_t v = 0;
@@ -203,8 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TFloatRef kind = ReferenceFloat(text, want);
     const double got = TextToFloat(text);
     if (kind == TFloatRef::Invalid) Check(got == 0, "invalid real text not read as 0", text);
-    if (kind == TFloatRef::Value)
-        Check(got == want, "TextToFloat is not the nearest double", text);
+    if (kind == TFloatRef::Value) Check(got == want, "TextToFloat is not the nearest double", text);
     if (kind != TFloatRef::OutOfRange) CheckPrinted(got);
 
     // The raw bits as a double too: NaNs, infinities, subnormals, huge values.

@@ -16,7 +16,7 @@
 namespace {
 
 class TQuietWindow : public TFormWindow {
-  public:
+   public:
     void ShowMessage(const std::u16string&) override {}
     void ShowQuestion(const std::u16string&) override {}
     void FocusControl(TControlId) override {}
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TForm1 first(&window);
     first.FormShow(Utf8ToUtf16(exe));
     Check(first.DatFile == Utf8ToUtf16(dat), "settings file is not beside the executable");
-    for (const TComboBox* box : {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3,
-                                 &first.ComboBox4, &first.ComboBox5})
+    for (const TComboBox* box :
+         {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3, &first.ComboBox4, &first.ComboBox5})
         CheckCombo(*box);
     CheckRadio(first.RadioGroup1);
     CheckRadio(first.RadioGroup2);
@@ -103,23 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TForm1 second(&window);
     second.FormShow(Utf8ToUtf16(exe));
     Check(second.Fmx == first.Fmx && second.Fmy == first.Fmy, "window position lost");
-    const TComboBox* boxes1[] = {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3,
-                                 &first.ComboBox4, &first.ComboBox5};
-    const TComboBox* boxes2[] = {&second.ComboBox1, &second.ComboBox2, &second.ComboBox3,
-                                 &second.ComboBox4, &second.ComboBox5};
-    for (int i = 0; i < 5; ++i)
-        Check(boxes2[i]->ItemIndex == Reloaded(boxes1[i]->ItemIndex), "list selection lost");
-    const TEdit* edits2[] = {&second.Edit1, &second.Edit2, &second.Edit3, &second.Edit4,
-                             &second.Edit5, &second.Edit6, &second.Edit7, &second.Edit8,
-                             &second.Edit9};
+    const TComboBox* boxes1[] = {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3, &first.ComboBox4,
+                                 &first.ComboBox5};
+    const TComboBox* boxes2[] = {&second.ComboBox1, &second.ComboBox2, &second.ComboBox3, &second.ComboBox4,
+                                 &second.ComboBox5};
+    for (int i = 0; i < 5; ++i) Check(boxes2[i]->ItemIndex == Reloaded(boxes1[i]->ItemIndex), "list selection lost");
+    const TEdit* edits2[] = {&second.Edit1, &second.Edit2, &second.Edit3, &second.Edit4, &second.Edit5,
+                             &second.Edit6, &second.Edit7, &second.Edit8, &second.Edit9};
     for (int i = 0; i < 9; ++i)
-        if (!HasLoneSurrogate(edits1[i]->Text))
-            Check(edits2[i]->Text == edits1[i]->Text, "edit text lost");
+        if (!HasLoneSurrogate(edits1[i]->Text)) Check(edits2[i]->Text == edits1[i]->Text, "edit text lost");
     Check(second.RadioGroup1.ItemIndex == first.RadioGroup1.ItemIndex &&
               second.RadioGroup2.ItemIndex == first.RadioGroup2.ItemIndex,
           "radio selection lost");
-    Check(second.CheckBox1.Checked == first.CheckBox1.Checked &&
-              second.CheckBox2.Checked == first.CheckBox2.Checked &&
+    Check(second.CheckBox1.Checked == first.CheckBox1.Checked && second.CheckBox2.Checked == first.CheckBox2.Checked &&
               second.CheckBox3.Checked == first.CheckBox3.Checked &&
               second.CheckBox4.Checked == first.CheckBox4.Checked,
           "check box lost");

@@ -29,7 +29,7 @@ inline void PrivateMounts() {
 inline std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 class TFaultDir {
-  public:
+   public:
     // A fresh folder; with limitBytes above 0 it is a tmpfs of that size.
     explicit TFaultDir(size_t limitBytes = 0) {
         char templ[] = "/tmp/hdim-fault-XXXXXX";
@@ -102,8 +102,7 @@ class TFaultDir {
         }
         const std::vector<char> block(4096, 'x');
         for (size_t size = block.size(); size > 0; size /= 2)
-            while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
-            }
+            while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {}
         const bool full = errno == ENOSPC;
         close(fd);
         if (!full) why_ = Errno("the filler stopped before the disk was full");
@@ -116,7 +115,7 @@ class TFaultDir {
     }
     void Unlock() {}
 
-  private:
+   private:
     static bool SetImmutable(const fs::path& file, bool on) {
         const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return false;

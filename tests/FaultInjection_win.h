@@ -11,7 +11,7 @@
 namespace fault {
 
 class TFaultDir {
-  public:
+   public:
     explicit TFaultDir(size_t limitBytes = 0) {
         if (limitBytes > 0) {
             why_ = "no size-limited folder on Windows";
@@ -63,7 +63,8 @@ class TFaultDir {
 
     // Held open with no sharing at all until the folder goes.
     bool LockFile(const fs::path& file) {
-        const HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h =
+            CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             why_ = "cannot open the file without sharing";
             return false;
@@ -78,7 +79,7 @@ class TFaultDir {
         locks_.clear();
     }
 
-  private:
+   private:
     fs::path root_;
     std::string why_;
     bool ok_ = false;

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TJsonOut {
-  public:
+   public:
     // Containers: an inline one is written on a single line, with everything inside it.
     void BeginObject(bool inlined = false) { Open('{', inlined); }
     void EndObject() { Close('}'); }
@@ -65,7 +65,7 @@ class TJsonOut {
     // The text so far; complete once every container is closed (a final newline added).
     std::string& Text() { return out_; }
 
-  private:
+   private:
     struct TLevel {
         bool inlined;
         bool first;

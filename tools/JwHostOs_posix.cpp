@@ -30,15 +30,12 @@ TEnv CurrentEnv() {
     TEnv env;
     for (char** e = environ; *e; ++e) {
         const char* eq = std::strchr(*e, '=');
-        if (eq)
-            env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+        if (eq) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
     }
     return env;
 }
 
-void Sleep(int32_t ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+void Sleep(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // Starts argv[0] (looked up in PATH) with env; stdout goes to outFd when given,
 // fdThree becomes the child's descriptor 3. Returns the pid, or -1.
@@ -48,28 +45,21 @@ pid_t Spawn(const std::vector<std::string>& argv,
             int fdThree = -1,
             bool quiet = false) {
     std::vector<std::string> envText;
-    for (const auto& [k, v] : env)
-        envText.push_back(k + "=" + v);
+    for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
     std::vector<char*> args, envp;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    for (const std::string& e : envText)
-        envp.push_back(const_cast<char*>(e.c_str()));
+    for (const std::string& e : envText) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     pid_t pid = fork();
-    if (pid != 0)
-        return pid;
+    if (pid != 0) return pid;
     // The child: only async-signal-safe calls from here on.
-    if (outFd >= 0)
-        dup2(outFd, 1);
-    if (fdThree >= 0 && fdThree != 3)
-        dup2(fdThree, 3);
+    if (outFd >= 0) dup2(outFd, 1);
+    if (fdThree >= 0 && fdThree != 3) dup2(fdThree, 3);
     if (quiet) {
         int null = open("/dev/null", O_WRONLY);
         if (null >= 0) {
-            if (outFd < 0)
-                dup2(null, 1);
+            if (outFd < 0) dup2(null, 1);
             dup2(null, 2);
         }
     }
@@ -84,19 +74,15 @@ int32_t WaitFor(pid_t pid, int32_t ms) {
     while (true) {
         int status = 0;
         pid_t r = waitpid(pid, &status, ms < 0 ? 0 : WNOHANG);
-        if (r == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        if (r < 0)
-            return -1;
-        if (ms >= 0 && std::chrono::steady_clock::now() >= until)
-            return -2;
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (r < 0) return -1;
+        if (ms >= 0 && std::chrono::steady_clock::now() >= until) return -2;
         Sleep(50);
     }
 }
 
 void Stop(pid_t pid) {
-    if (pid <= 0)
-        return;
+    if (pid <= 0) return;
     kill(pid, SIGTERM);
     if (WaitFor(pid, 3000) == -2) {
         kill(pid, SIGKILL);
@@ -108,28 +94,23 @@ void Stop(pid_t pid) {
 std::string Capture(const std::vector<std::string>& argv, const TEnv& env, int32_t& rc) {
     int fds[2];
     rc = -1;
-    if (pipe(fds) != 0)
-        return {};
+    if (pipe(fds) != 0) return {};
     pid_t pid = Spawn(argv, env, fds[1], -1, true);
     close(fds[1]);
     std::string out;
     char buf[4096];
     ssize_t n;
-    while (pid > 0 && (n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, static_cast<size_t>(n));
+    while (pid > 0 && (n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
-    if (pid > 0)
-        rc = WaitFor(pid, -1);
+    if (pid > 0) rc = WaitFor(pid, -1);
     return out;
 }
 
 int32_t RunQuiet(const std::vector<std::string>& argv, const TEnv& env, int32_t ms) {
     pid_t pid = Spawn(argv, env, -1, -1, true);
-    if (pid < 0)
-        return -1;
+    if (pid < 0) return -1;
     int32_t rc = WaitFor(pid, ms);
-    if (rc == -2)
-        Stop(pid);
+    if (rc == -2) Stop(pid);
     return rc;
 }
 
@@ -139,11 +120,9 @@ bool OnPath(const std::string& prog) {
     size_t start = 0;
     while (start <= p.size()) {
         size_t colon = p.find(':', start);
-        if (colon == std::string::npos)
-            colon = p.size();
+        if (colon == std::string::npos) colon = p.size();
         std::string file = p.substr(start, colon - start) + "/" + prog;
-        if (access(file.c_str(), X_OK) == 0)
-            return true;
+        if (access(file.c_str(), X_OK) == 0) return true;
         start = colon + 1;
     }
     return false;
@@ -157,8 +136,7 @@ struct TXvfb {
 
     bool Start(const TEnv& env) {
         int fds[2];
-        if (pipe(fds) != 0)
-            return false;
+        if (pipe(fds) != 0) return false;
         pid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, env, -1, fds[1],
                     true);
         close(fds[1]);
@@ -169,14 +147,12 @@ struct TXvfb {
             if (poll(&pf, 1, 200) > 0) {
                 char buf[32];
                 ssize_t n = read(fds[0], buf, sizeof buf);
-                if (n <= 0)
-                    break;
+                if (n <= 0) break;
                 num.append(buf, static_cast<size_t>(n));
             }
         }
         close(fds[0]);
-        while (!num.empty() && (num.back() == '\n' || num.back() == '\r'))
-            num.pop_back();
+        while (!num.empty() && (num.back() == '\n' || num.back() == '\r')) num.pop_back();
         if (num.empty()) {
             Stop(pid);
             pid = -1;
@@ -193,11 +169,9 @@ std::string DefaultPrefix(const TEnv& env) {
         auto it = env.find(k);
         return it == env.end() ? std::string() : it->second;
     };
-    if (!get("JWHOST_WINEPREFIX").empty())
-        return get("JWHOST_WINEPREFIX");
+    if (!get("JWHOST_WINEPREFIX").empty()) return get("JWHOST_WINEPREFIX");
     std::string cache = get("XDG_CACHE_HOME");
-    if (cache.empty())
-        cache = (get("HOME").empty() ? std::string("/tmp") : get("HOME")) + "/.cache";
+    if (cache.empty()) cache = (get("HOME").empty() ? std::string("/tmp") : get("HOME")) + "/.cache";
     return cache + "/jwhost/wine";
 }
 
@@ -217,8 +191,7 @@ void PreparePrefix(const TEnv& env, std::string& log) {
         RunQuiet({"wineboot", "-i"}, env, 240000);
     }
     const std::string mark = prefix + "/.jwhost-fonts";
-    if (Exists(mark))
-        return;
+    if (Exists(mark)) return;
     for (const char* face : {"Tahoma", "Microsoft Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
         RunQuiet({"wine", "reg", "add", "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink",
                   "/v", face, "/t", "REG_MULTI_SZ", "/d", "NotoSansCJK-Regular.ttc,Noto Sans CJK JP", "/f"},
@@ -238,10 +211,8 @@ std::vector<std::string> Windows(const TEnv& env) {
     size_t start = 0;
     while (start < out.size()) {
         size_t nl = out.find('\n', start);
-        if (nl == std::string::npos)
-            nl = out.size();
-        if (nl > start)
-            ids.push_back(out.substr(start, nl - start));
+        if (nl == std::string::npos) nl = out.size();
+        if (nl > start) ids.push_back(out.substr(start, nl - start));
         start = nl + 1;
     }
     return ids;
@@ -251,11 +222,9 @@ std::vector<std::string> Windows(const TEnv& env) {
 // there (ImageMagick's import): what the dialog showed, for a developer to look at.
 void Screenshot(const TEnv& env, const std::string& name, std::string& log) {
     auto it = env.find("JWHOST_SCREENSHOTS");
-    if (it == env.end() || it->second.empty() || !OnPath("import"))
-        return;
+    if (it == env.end() || it->second.empty() || !OnPath("import")) return;
     std::string file = it->second + "/" + name;
-    if (RunQuiet({"import", "-window", "root", file}, env, 20000) == 0)
-        log += "screenshot: " + file + "\n";
+    if (RunQuiet({"import", "-window", "root", file}, env, 20000) == 0) log += "screenshot: " + file + "\n";
 }
 
 void PressKey(const TEnv& env, const std::string& window, const char* key) {
@@ -266,17 +235,14 @@ void PressKey(const TEnv& env, const std::string& window, const char* key) {
 
 std::vector<std::u16string> ProgramArgs(int argc, char** argv) {
     std::vector<std::u16string> args;
-    for (int i = 0; i < argc; ++i)
-        args.push_back(Utf8ToUtf16(argv[i]));
+    for (int i = 0; i < argc; ++i) args.push_back(Utf8ToUtf16(argv[i]));
     return args;
 }
 
 int32_t RunProgram(const std::vector<std::u16string>& argv) {
     std::vector<std::string> a;
-    for (const std::u16string& s : argv)
-        a.push_back(Utf16ToUtf8(s));
-    if (a.empty() || !OnPath(a[0]))
-        return -1;
+    for (const std::u16string& s : argv) a.push_back(Utf16ToUtf8(s));
+    if (a.empty() || !OnPath(a[0])) return -1;
     pid_t pid = Spawn(a, CurrentEnv());
     return pid < 0 ? -1 : WaitFor(pid, -1);
 }
@@ -293,8 +259,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     env["LC_ALL"] = "ja_JP.UTF-8";
     // A prefix of jwhost's own, set up once: the user's Wine settings stay untouched.
     env["WINEPREFIX"] = DefaultPrefix(env);
-    if (!env.count("WINEDEBUG"))
-        env["WINEDEBUG"] = "-all";
+    if (!env.count("WINEDEBUG")) env["WINEDEBUG"] = "-all";
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml=";
 
     const bool haveDisplay = env.count("DISPLAY") && !env["DISPLAY"].empty();
@@ -304,8 +269,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     }
     char cwdBuf[4096];
     std::string exe = Utf16ToUtf8(JoinPath(dir, u"hdim.exe"));
-    if (!exe.empty() && exe[0] != '/' && getcwd(cwdBuf, sizeof cwdBuf))
-        exe = std::string(cwdBuf) + "/" + exe;
+    if (!exe.empty() && exe[0] != '/' && getcwd(cwdBuf, sizeof cwdBuf)) exe = std::string(cwdBuf) + "/" + exe;
 
     if (mode == TRunMode::Show) {
         PreparePrefix(env, log);
@@ -339,8 +303,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     int32_t rc = -2;
     for (int32_t waited = 0; waited < 120000 && wins.empty(); waited += 250) {
         rc = WaitFor(pid, 250);
-        if (rc != -2)
-            break;
+        if (rc != -2) break;
         wins = Windows(env);
     }
     if (wins.empty()) {
@@ -363,8 +326,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
         int32_t r = -2;
         for (int32_t waited = 0; waited < ms && r == -2; waited += 250) {
             r = WaitFor(pid, 250);
-            if (r == -2 && waited >= 500 && Windows(env).size() > 1)
-                break;
+            if (r == -2 && waited >= 500 && Windows(env).size() > 1) break;
         }
         return r;
     };
@@ -376,17 +338,14 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     // host's current text type) and press OK again.
     for (int32_t attempt = 0; mode == TRunMode::PressOk && rc == -2 && attempt < 2; ++attempt) {
         wins = Windows(env);
-        if (wins.size() < 2)
-            break;
-        if (attempt == 0)
-            Screenshot(env, "refused.png", log);
+        if (wins.size() < 2) break;
+        if (attempt == 0) Screenshot(env, "refused.png", log);
         log +=
             "a message box refused the settings; closed it, chose the first item of the list in focus "
             "and pressed OK again\n";
         PressKey(env, wins.back(), "Return");
         rc = WaitFor(pid, 1500);
-        if (rc != -2)
-            break;
+        if (rc != -2) break;
         PressKey(env, dialog, "Down");
         Sleep(300);
         PressKey(env, dialog, "Return");
@@ -395,12 +354,10 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     // Still running: close any message box and cancel the dialog so the run ends.
     for (int32_t attempt = 0; rc == -2 && attempt < 3; ++attempt) {
         wins = Windows(env);
-        if (attempt == 0)
-            Screenshot(env, "still-open.png", log);
+        if (attempt == 0) Screenshot(env, "still-open.png", log);
         log += "the dialog is still open (" + std::to_string(wins.size()) +
                " window(s)); closing a message box and cancelling\n";
-        if (wins.size() > 1)
-            PressKey(env, wins.back(), "Return");
+        if (wins.size() > 1) PressKey(env, wins.back(), "Return");
         Sleep(500);
         PressKey(env, dialog, "Escape");
         rc = WaitFor(pid, 10000);

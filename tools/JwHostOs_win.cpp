@@ -7,9 +7,7 @@
 #include "JwHost.h"
 #include "MyFunc.h"
 
-static std::wstring W(const std::u16string& s) {
-    return std::wstring(s.begin(), s.end());
-}
+static std::wstring W(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
 
 std::vector<std::u16string> ProgramArgs(int, char**) {
     std::vector<std::u16string> args;
@@ -19,15 +17,13 @@ std::vector<std::u16string> ProgramArgs(int, char**) {
         std::wstring a = argv[i];
         args.emplace_back(a.begin(), a.end());
     }
-    if (argv)
-        LocalFree(argv);
+    if (argv) LocalFree(argv);
     return args;
 }
 
 // One argument quoted for CreateProcess's command line.
 static std::wstring Quote(const std::wstring& a) {
-    if (!a.empty() && a.find_first_of(L" \t\"") == std::wstring::npos)
-        return a;
+    if (!a.empty() && a.find_first_of(L" \t\"") == std::wstring::npos) return a;
     std::wstring q = L"\"";
     size_t slashes = 0;
     for (wchar_t c : a) {
@@ -48,8 +44,7 @@ static bool Start(const std::wstring& exe,
                   const std::wstring& cwd,
                   PROCESS_INFORMATION& pi) {
     std::wstring cmd;
-    for (const std::wstring& a : argv)
-        cmd += (cmd.empty() ? L"" : L" ") + Quote(a);
+    for (const std::wstring& a : argv) cmd += (cmd.empty() ? L"" : L" ") + Quote(a);
     STARTUPINFOW si{};
     si.cb = sizeof si;
     return CreateProcessW(exe.empty() ? nullptr : exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -58,8 +53,7 @@ static bool Start(const std::wstring& exe,
 
 static int32_t Finish(PROCESS_INFORMATION& pi, DWORD ms) {
     DWORD r = WaitForSingleObject(pi.hProcess, ms);
-    if (r == WAIT_TIMEOUT)
-        return -2;
+    if (r == WAIT_TIMEOUT) return -2;
     DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
     CloseHandle(pi.hProcess);
@@ -69,11 +63,9 @@ static int32_t Finish(PROCESS_INFORMATION& pi, DWORD ms) {
 
 int32_t RunProgram(const std::vector<std::u16string>& argv) {
     std::vector<std::wstring> a;
-    for (const std::u16string& s : argv)
-        a.push_back(W(s));
+    for (const std::u16string& s : argv) a.push_back(W(s));
     PROCESS_INFORMATION pi{};
-    if (a.empty() || !Start(L"", a, L"", pi))
-        return -1;
+    if (a.empty() || !Start(L"", a, L"", pi)) return -1;
     return Finish(pi, INFINITE);
 }
 
@@ -89,8 +81,7 @@ BOOL CALLBACK TopWindow(HWND h, LPARAM lp) {
     TFind* f = reinterpret_cast<TFind*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
-    if (pid == f->pid && IsWindowVisible(h))
-        f->found.push_back(h);
+    if (pid == f->pid && IsWindowVisible(h)) f->found.push_back(h);
     return TRUE;
 }
 
@@ -98,8 +89,7 @@ BOOL CALLBACK ChildButton(HWND h, LPARAM lp) {
     TFind* f = reinterpret_cast<TFind*>(lp);
     wchar_t text[128] = {};
     GetWindowTextW(h, text, 128);
-    if (std::wstring(text) == f->caption)
-        f->found.push_back(h);
+    if (std::wstring(text) == f->caption) f->found.push_back(h);
     return TRUE;
 }
 
@@ -107,8 +97,7 @@ BOOL CALLBACK ChildButton(HWND h, LPARAM lp) {
 BOOL CALLBACK PickFirstItem(HWND h, LPARAM) {
     wchar_t cls[64] = {};
     GetClassNameW(h, cls, 64);
-    if (std::wstring(cls) != L"ComboBox")
-        return TRUE;
+    if (std::wstring(cls) != L"ComboBox") return TRUE;
     if (SendMessageW(h, CB_GETCOUNT, 0, 0) > 0 && SendMessageW(h, CB_GETCURSEL, 0, 0) == CB_ERR) {
         SendMessageW(h, CB_SETCURSEL, 0, 0);
         SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
@@ -126,8 +115,7 @@ HWND MessageBoxOf(DWORD pid) {
     for (HWND top : ProcessWindows(pid)) {
         wchar_t cls[64] = {};
         GetClassNameW(top, cls, 64);
-        if (std::wstring(cls) == L"#32770")
-            return top;
+        if (std::wstring(cls) == L"#32770") return top;
     }
     return nullptr;
 }
@@ -137,8 +125,7 @@ int32_t Settle(PROCESS_INFORMATION& pi, DWORD ms) {
     int32_t rc = -2;
     for (DWORD waited = 0; waited < ms && rc == -2; waited += 250) {
         rc = Finish(pi, 250);
-        if (rc == -2 && waited >= 500 && MessageBoxOf(pi.dwProcessId))
-            break;
+        if (rc == -2 && waited >= 500 && MessageBoxOf(pi.dwProcessId)) break;
     }
     return rc;
 }
@@ -160,13 +147,11 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     const wchar_t* caption = mode == TRunMode::PressOk ? L"ＯＫ (&Y)" : L"キャンセル (&N)";
     HWND button = nullptr;
     for (int32_t waited = 0; waited < 60000 && !button; waited += 250) {
-        if (WaitForSingleObject(pi.hProcess, 250) == WAIT_OBJECT_0)
-            break;
+        if (WaitForSingleObject(pi.hProcess, 250) == WAIT_OBJECT_0) break;
         for (HWND top : ProcessWindows(pi.dwProcessId)) {
             TFind f{pi.dwProcessId, {}, caption};
             EnumChildWindows(top, ChildButton, reinterpret_cast<LPARAM>(&f));
-            if (!f.found.empty())
-                button = f.found.front();
+            if (!f.found.empty()) button = f.found.front();
         }
     }
     if (!button) {
@@ -191,17 +176,14 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
     // host's current text type) and press OK again.
     for (int32_t attempt = 0; mode == TRunMode::PressOk && rc == -2 && attempt < 2; ++attempt) {
         HWND box = MessageBoxOf(pi.dwProcessId);
-        if (!box)
-            break;
+        if (!box) break;
         log +=
             "a message box refused the settings; closed it, chose the first item of the list left "
             "without a choice and pressed OK again\n";
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         rc = Finish(pi, 1500);
-        if (rc != -2)
-            break;
-        for (HWND top : ProcessWindows(pi.dwProcessId))
-            EnumChildWindows(top, PickFirstItem, 0);
+        if (rc != -2) break;
+        for (HWND top : ProcessWindows(pi.dwProcessId)) EnumChildWindows(top, PickFirstItem, 0);
         SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
         rc = Settle(pi, 8000);
     }

@@ -22,8 +22,7 @@ static void Put(std::u16string& line, const std::u16string& value) {
 
 static std::u16string Floats(const char16_t* key, const double* v, int32_t n) {
     std::u16string line = key;
-    for (int32_t i = 0; i < n; ++i)
-        Put(line, FloatToText(v[i]));
+    for (int32_t i = 0; i < n; ++i) Put(line, FloatToText(v[i]));
     return line;
 }
 
@@ -51,8 +50,7 @@ std::vector<std::u16string> HostLines(const THostState& s) {
     lines.push_back(std::u16string(u"ly") + kHex[s.Lay & 15]);
     lines.push_back(u"lc" + IntToText(s.Col));
     lines.push_back(u"lt" + IntToText(s.Ltp));
-    if (s.SendWidth)
-        lines.push_back(u"lw" + IntToText(s.Wid));
+    if (s.SendWidth) lines.push_back(u"lw" + IntToText(s.Wid));
     if (s.TextType == 0) {
         double free[3] = {s.Free.w, s.Free.h, s.Free.d};
         std::u16string line = Floats(u"cn0", free, 3);
@@ -71,14 +69,12 @@ std::vector<std::u16string> HostLines(const THostState& s) {
 
 std::string HostFileBytes(const THostState& s) {
     std::u16string text;
-    for (const std::u16string& line : HostLines(s))
-        text += line + u"\r\n";
+    for (const std::u16string& line : HostLines(s)) text += line + u"\r\n";
     return s.Utf8 ? EncodeUtf8Bom(text) : EncodeAnsi(text);
 }
 
 static bool Want(const std::vector<double>& v, size_t n, const std::string& opt, std::string& error) {
-    if (v.size() == n)
-        return true;
+    if (v.size() == n) return true;
     error = opt + " wants " + std::to_string(n) + (n == 1 ? " number" : " numbers separated by commas");
     return false;
 }
@@ -127,26 +123,22 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
             s.ZumenFile = val;
             continue;
         }
-        if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH))
-            continue;
+        if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH)) continue;
         std::vector<double> v;
         if (!ParseNumbers(val, v)) {
             error = opt + ": not a number: " + Utf16ToUtf8(val);
             return false;
         }
         if (opt == "--p1" || opt == "--p2" || opt == "--p3") {
-            if (!Want(v, 2, opt, error))
-                return false;
+            if (!Want(v, 2, opt, error)) return false;
             int32_t k = opt[3] - '1';
             s.P[k][0] = v[0];
             s.P[k][1] = v[1];
         } else if (opt == "--angle") {
-            if (!Want(v, 1, opt, error))
-                return false;
+            if (!Want(v, 1, opt, error)) return false;
             s.Angle = v[0];
         } else if (opt == "--scale" || opt == "--scales") {
-            if (!Want(v, opt == "--scale" ? 1 : 16, opt, error))
-                return false;
+            if (!Want(v, opt == "--scale" ? 1 : 16, opt, error)) return false;
             for (int32_t g = 0; g < 16; ++g) {
                 double sc = v[v.size() == 1 ? 0 : static_cast<size_t>(g)];
                 if (!(sc > 0)) {
@@ -156,13 +148,11 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
                 s.Scales[g] = sc;
             }
         } else if (opt == "--sheet") {
-            if (!Want(v, 2, opt + " (A0..A4 or W,H)", error))
-                return false;
+            if (!Want(v, 2, opt + " (A0..A4 or W,H)", error)) return false;
             s.SheetW = v[0];
             s.SheetH = v[1];
         } else if (opt == "--free") {
-            if (!Want(v, 4, opt + " (W,H,D,C)", error))
-                return false;
+            if (!Want(v, 4, opt + " (W,H,D,C)", error)) return false;
             s.Free = {v[0], v[1], v[2], static_cast<int32_t>(v[3])};
         } else {
             struct {
@@ -175,11 +165,9 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
             };
             bool known = false;
             for (const auto& f : ints) {
-                if (opt != f.name)
-                    continue;
+                if (opt != f.name) continue;
                 known = true;
-                if (!Want(v, 1, opt, error))
-                    return false;
+                if (!Want(v, 1, opt, error)) return false;
                 if (!WholeIn(v[0], f.lo, f.hi)) {
                     error = opt + " wants a whole number from " + Num(f.lo) + " to " + Num(f.hi);
                     return false;

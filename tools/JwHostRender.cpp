@@ -16,9 +16,7 @@ static const double kPi = 3.14159265358979323846;
 static const double kEps = 1e-10;                      // coordinates closer than this are the same
 static const char kFontFamily[] = "Noto Sans CJK JP";  // installed with the build tools
 
-static double Rad(double deg) {
-    return deg / 180.0 * kPi;
-}
+static double Rad(double deg) { return deg / 180.0 * kPi; }
 
 static std::string Hex(int32_t packed) {
     char buf[8];
@@ -30,22 +28,13 @@ static std::string Escape(const std::u16string& text) {
     std::string out;
     for (char c : Utf16ToUtf8(text)) {
         switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
             default:
                 // Control characters are not allowed in XML text.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-                    out += c;
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
         }
     }
     return out;
@@ -54,24 +43,15 @@ static std::string Escape(const std::u16string& text) {
 // Dash patterns of the host's line types, in pixels of the picture.
 static const char* DashPattern(int32_t ltp) {
     switch (ltp) {
-        case 2:
-            return "8 4";
-        case 3:
-            return "4 4";
-        case 4:
-            return "2 3";
-        case 5:
-            return "14 3 2 3";
-        case 6:
-            return "20 4 3 4";
-        case 7:
-            return "14 3 2 3 2 3";
-        case 8:
-            return "20 4 3 4 3 4";
-        case 9:
-            return "1 2";
-        default:
-            return nullptr;
+        case 2: return "8 4";
+        case 3: return "4 4";
+        case 4: return "2 3";
+        case 5: return "14 3 2 3";
+        case 6: return "20 4 3 4";
+        case 7: return "14 3 2 3 2 3";
+        case 8: return "20 4 3 4 3 4";
+        case 9: return "1 2";
+        default: return nullptr;
     }
 }
 
@@ -80,8 +60,7 @@ static double GridStep(double span) {
     double raw = span / 12.0;
     double p = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * p >= raw)
-            return m * p;
+        if (m * p >= raw) return m * p;
     return 10.0 * p;
 }
 
@@ -96,16 +75,14 @@ struct TCanvas {
     double px = 1;  // drawing units per pixel of the picture
 
     void Add(double x, double y) {
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return;
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
     void Raw(const std::string& s) {
-        if (!measure)
-            out += s;
+        if (!measure) out += s;
     }
     static std::string P(double x, double y) { return Num(x) + "," + Num(-y); }
     std::string Stroke(const std::string& col, int32_t ltp = 1) const {
@@ -116,10 +93,8 @@ struct TCanvas {
             size_t start = 0;
             while (start < pat.size()) {
                 size_t sp = pat.find(' ', start);
-                if (sp == std::string::npos)
-                    sp = pat.size();
-                if (start > 0)
-                    s += " ";
+                if (sp == std::string::npos) sp = pat.size();
+                if (start > 0) s += " ";
                 s += Num(std::stod(pat.substr(start, sp - start)) * px);
                 start = sp + 1;
             }
@@ -138,12 +113,10 @@ struct TCanvas {
               double widthPx = 0) {
         Add(x1, y1);
         Add(x2, y2);
-        if (measure)
-            return;
+        if (measure) return;
         out += "<line class=\"" + std::string(cls) + "\" x1=\"" + Num(x1) + "\" y1=\"" + Num(-y1) + "\" x2=\"" +
                Num(x2) + "\" y2=\"" + Num(-y2) + "\"" + Stroke(col, ltp);
-        if (widthPx > 0)
-            out += " stroke-width=\"" + Num(widthPx * px) + "\"";
+        if (widthPx > 0) out += " stroke-width=\"" + Num(widthPx * px) + "\"";
         out += "/>\n";
     }
     // A closed or open run of points; fill "none" for an outline.
@@ -152,20 +125,16 @@ struct TCanvas {
               bool closed,
               const std::string& stroke,
               const std::string& fill) {
-        for (size_t i = 0; i + 1 < xy.size(); i += 2)
-            Add(xy[i], xy[i + 1]);
-        if (measure)
-            return;
+        for (size_t i = 0; i + 1 < xy.size(); i += 2) Add(xy[i], xy[i + 1]);
+        if (measure) return;
         out += std::string(closed ? "<polygon" : "<polyline") + " class=\"" + cls + "\" points=\"";
-        for (size_t i = 0; i + 1 < xy.size(); i += 2)
-            out += (i ? " " : "") + P(xy[i], xy[i + 1]);
+        for (size_t i = 0; i + 1 < xy.size(); i += 2) out += (i ? " " : "") + P(xy[i], xy[i + 1]);
         out += "\" stroke=\"" + stroke + "\" fill=\"" + fill + "\"/>\n";
     }
     void Circle(const char* cls, double cx, double cy, double r, const std::string& stroke, const std::string& fill) {
         Add(cx - r, cy - r);
         Add(cx + r, cy + r);
-        if (measure)
-            return;
+        if (measure) return;
         out += "<circle class=\"" + std::string(cls) + "\" cx=\"" + Num(cx) + "\" cy=\"" + Num(-cy) + "\" r=\"" +
                Num(r) + "\" stroke=\"" + stroke + "\" fill=\"" + fill + "\"/>\n";
     }
@@ -184,12 +153,10 @@ struct TCanvas {
             double lx = rx * std::cos(t), ly = ry * std::sin(t);
             Add(cx + lx * c - ly * s, cy + lx * s + ly * c);
         }
-        if (measure)
-            return;
+        if (measure) return;
         out += "<ellipse class=\"" + std::string(cls) + "\" cx=\"" + Num(cx) + "\" cy=\"" + Num(-cy) + "\" rx=\"" +
                Num(rx) + "\" ry=\"" + Num(ry) + "\"";
-        if (std::fabs(rot) > kEps)
-            out += " transform=\"rotate(" + Num(-rot) + " " + P(cx, cy) + ")\"";
+        if (std::fabs(rot) > kEps) out += " transform=\"rotate(" + Num(-rot) + " " + P(cx, cy) + ")\"";
         out += (fill == "none" ? Stroke(stroke, ltp) : " stroke=\"" + stroke + "\"") + " fill=\"" + fill + "\"/>\n";
     }
     void Path(const char* cls,
@@ -197,8 +164,7 @@ struct TCanvas {
               const std::string& stroke,
               const std::string& fill,
               int32_t ltp = 1) {
-        if (measure)
-            return;
+        if (measure) return;
         out += "<path class=\"" + std::string(cls) + "\" d=\"" + d + "\"" +
                (fill == "none" ? Stroke(stroke, ltp) : " stroke=\"" + stroke + "\"") + " fill=\"" + fill +
                "\" fill-rule=\"evenodd\"/>\n";
@@ -233,8 +199,7 @@ struct TPainter {
         // The host draws arcs counter-clockwise from sa to ea; equal angles (modulo a
         // full turn) make the whole ellipse.
         double sweep = std::fmod(a.ea - a.sa, 360.0);
-        if (sweep < 0)
-            sweep += 360.0;
+        if (sweep < 0) sweep += 360.0;
         if (!std::isfinite(sweep) || sweep <= kEps || sweep >= 360.0 - kEps) {
             cv.Ellipse("arc", a.cx, a.cy, a.cr, a.cr * std::fabs(he), a.ka, col, "none", a.att.Ltp);
             return;
@@ -258,24 +223,21 @@ struct TPainter {
     void Text(const char* cls, const TJwwEntText& t) {
         double sc = Scale(t.att);
         double len = std::hypot(t.x2, t.y2);
-        if (len <= kEps)
-            return;
+        if (len <= kEps) return;
         double ux = t.x2 / len, uy = t.y2 / len;  // reading direction
         double nx = -uy, ny = ux;                 // up for the reader
         double h = t.mh * sc;
         double tl = TextRunLength(t.st, t.mw, t.md) * sc;
         // The start point is the text's base point: 0..8 as left/centre/right, bottom/middle/top.
         int32_t col = t.cc % 3, row = t.cc / 3;
-        if (t.cc < 0 || t.cc > 8)
-            col = row = 0;
+        if (t.cc < 0 || t.cc > 8) col = row = 0;
         double x = t.x1 - col * tl / 2 * ux - row * h / 2 * nx;
         double y = t.y1 - col * tl / 2 * uy - row * h / 2 * ny;
         cv.Add(x, y);
         cv.Add(x + tl * ux, y + tl * uy);
         cv.Add(x + h * nx, y + h * ny);
         cv.Add(x + tl * ux + h * nx, y + tl * uy + h * ny);
-        if (cv.measure)
-            return;
+        if (cv.measure) return;
         double deg = std::atan2(uy, ux) * 180.0 / kPi;
         std::u16string font = t.fo;
         font.erase(std::remove_if(font.begin(), font.end(), [](char16_t c) { return c == u'<' || c == u'>'; }),
@@ -283,10 +245,8 @@ struct TPainter {
         std::string s = "<text class=\"" + std::string(cls) + "\" x=\"" + Num(x) + "\" y=\"" + Num(-y) +
                         "\" font-size=\"" + Num(h) + "\" data-width=\"" + Num(t.mw * sc) + "\" data-spacing=\"" +
                         Num(t.md * sc) + "\"";
-        if (tl > kEps)
-            s += " textLength=\"" + Num(tl) + "\" lengthAdjust=\"spacingAndGlyphs\"";
-        if (std::fabs(deg) > kEps)
-            s += " transform=\"rotate(" + Num(-deg) + " " + TCanvas::P(x, y) + ")\"";
+        if (tl > kEps) s += " textLength=\"" + Num(tl) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+        if (std::fabs(deg) > kEps) s += " transform=\"rotate(" + Num(-deg) + " " + TCanvas::P(x, y) + ")\"";
         // The host's font travels as data: ImageMagick takes one family name only, and
         // the host's Japanese faces are rarely installed where the picture is made.
         s += " fill=\"" + Col(t.att.Col) + "\" stroke=\"none\" font-family=\"" + kFontFamily + "\" data-font=\"" +
@@ -316,33 +276,15 @@ struct TPainter {
         const double a = 1.25, len = 7.5, half = 1.25;
         switch (m.cod) {
             case 1:
-            case 11:
-                cv.Poly("mark", pts({0, 0, -len, half, -len, -half}), true, col, "none");
-                break;
-            case 6:
-                cv.Poly("mark", pts({0, 0, -len, half, -len, -half}), true, col, col);
-                break;
-            case 2:
-                cv.Poly("mark", pts({-a, -a, a, -a, a, a, -a, a}), true, col, "none");
-                break;
-            case 5:
-                cv.Poly("mark", pts({-a, -a, a, -a, a, a, -a, a}), true, col, col);
-                break;
-            case 3:
-                cv.Ellipse("mark", m.px, m.py, 0.8 * a * s, a * s, m.ang, col, "none");
-                break;
-            case 4:
-                cv.Circle("mark", m.px, m.py, a * s, col, "none");
-                break;
-            case 7:
-                cv.Circle("mark", m.px, m.py, a * s, col, col);
-                break;
-            case 9:
-                cv.Poly("mark", pts({-len, half, 0, 0, -len, -half}), false, col, "none");
-                break;
-            case 10:
-                cv.Poly("mark", pts({-a, -a, a, a}), false, col, "none");
-                break;
+            case 11: cv.Poly("mark", pts({0, 0, -len, half, -len, -half}), true, col, "none"); break;
+            case 6: cv.Poly("mark", pts({0, 0, -len, half, -len, -half}), true, col, col); break;
+            case 2: cv.Poly("mark", pts({-a, -a, a, -a, a, a, -a, a}), true, col, "none"); break;
+            case 5: cv.Poly("mark", pts({-a, -a, a, -a, a, a, -a, a}), true, col, col); break;
+            case 3: cv.Ellipse("mark", m.px, m.py, 0.8 * a * s, a * s, m.ang, col, "none"); break;
+            case 4: cv.Circle("mark", m.px, m.py, a * s, col, "none"); break;
+            case 7: cv.Circle("mark", m.px, m.py, a * s, col, col); break;
+            case 9: cv.Poly("mark", pts({-len, half, 0, 0, -len, -half}), false, col, "none"); break;
+            case 10: cv.Poly("mark", pts({-a, -a, a, a}), false, col, "none"); break;
             case 8: {
                 // A wave across the point along the 45-degree diagonal.
                 std::vector<double> xy;
@@ -378,8 +320,7 @@ struct TPainter {
                      double sa,
                      double da,
                      double ri) {
-        if (std::fabs(he) <= kEps)
-            he = 1.0;
+        if (std::fabs(he) <= kEps) he = 1.0;
         bool full = std::fabs(da) <= kEps || std::fabs(da) >= 360.0 - kEps;
         double sweep = full ? 360.0 : da;
         std::string d;
@@ -393,8 +334,7 @@ struct TPainter {
         };
         run(r, false);
         if (ri > kEps) {
-            if (full)
-                d += "Z ";
+            if (full) d += "Z ";
             run(ri, !full);
         } else if (!full) {
             d += "L" + TCanvas::P(cx, cy) + " ";
@@ -417,20 +357,14 @@ struct TPainter {
                 cv.Circle("circle", c.cx, c.cy, c.cr, Col(c.att.Col), "none");
                 break;
             }
-            case kEntArc:
-                Arc(jg.EntArc[i]);
-                break;
-            case kEntText:
-                Text("text", jg.EntText[i]);
-                break;
+            case kEntArc: Arc(jg.EntArc[i]); break;
+            case kEntText: Text("text", jg.EntText[i]); break;
             case kEntPnt: {
                 const TJwwEntPnt& p = jg.EntPnt[i];
                 cv.Circle("point", p.px, p.py, 2.5 * cv.px, Col(p.att.Col), Col(p.att.Col));
                 break;
             }
-            case kEntMark:
-                Mark(jg.EntMark[i]);
-                break;
+            case kEntMark: Mark(jg.EntMark[i]); break;
             case kEntDim: {
                 const TJwwEntDim& d = jg.EntDim[i];
                 cv.Line("dim", d.lin.x1, d.lin.y1, d.lin.x2, d.lin.y2, Col(d.lin.att.Col), d.lin.att.Ltp);
@@ -473,16 +407,14 @@ struct TPainter {
                 SectorSolid(s.att, s.Color, s.cx, s.cy, s.cr, s.he, s.ka, s.sa, s.da, s.ri);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 
     void IndicatedPoints() {
         for (int32_t k = 1; k < static_cast<int32_t>(jg.IPoints.size()); ++k) {
             const TJwwIndPoint& p = jg.IPoints[static_cast<size_t>(k)];
-            if (!p.flg)
-                continue;
+            if (!p.flg) continue;
             const std::string red = "#e00000";
             double r = 6 * cv.px, a = 10 * cv.px;
             cv.Raw("<g class=\"ipoint\" data-no=\"" + std::to_string(k) + "\" data-x=\"" + Num(p.x) + "\" data-y=\"" +
@@ -499,10 +431,8 @@ struct TPainter {
     }
 
     void All(int32_t firstEnt, bool marks) {
-        for (int32_t k = std::max(firstEnt, 0); k < jg.EntN; ++k)
-            Entity(jg.EntNo[static_cast<size_t>(k)]);
-        if (marks)
-            IndicatedPoints();
+        for (int32_t k = std::max(firstEnt, 0); k < jg.EntN; ++k) Entity(jg.EntNo[static_cast<size_t>(k)]);
+        if (marks) IndicatedPoints();
     }
 };
 
@@ -521,16 +451,14 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
         cv = m;
         double w = cv.maxX - cv.minX, h = cv.maxY - cv.minY;
         double span = std::max(w, h);
-        if (!std::isfinite(span))
-            span = 0;
+        if (!std::isfinite(span)) span = 0;
         if (span <= kEps)
             span = std::max(std::isfinite(cv.minX) ? std::fabs(cv.minX) : 0.0, 1.0) * 0.2;  // one point or nothing
         px = span * 1.2 / longPx;
     }
     double w = cv.maxX - cv.minX, h = cv.maxY - cv.minY;
     double cx = (cv.minX + cv.maxX) / 2, cy = (cv.minY + cv.maxY) / 2;
-    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(cx) || !std::isfinite(cy))
-        w = h = cx = cy = 0;
+    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(cx) || !std::isfinite(cy)) w = h = cx = cy = 0;
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0, vw = 0, vh = 0;
     auto frame = [&](double span) {
         // A line along one axis still gets a picture of some height.
@@ -544,8 +472,7 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
         return vw > 0 && vh > 0 && std::isfinite(vw) && std::isfinite(vh);
     };
     double span = std::max(w, h);
-    if (span <= kEps)
-        span = std::max(std::max(std::fabs(cx), std::fabs(cy)), 1.0) * 0.2;  // one point, or nothing
+    if (span <= kEps) span = std::max(std::max(std::fabs(cx), std::fabs(cy)), 1.0) * 0.2;  // one point, or nothing
     // Contents too small to tell apart so far from the origin get a frame that can be.
     if (!frame(span) && !frame(std::max(std::max(std::fabs(cx), std::fabs(cy)), 1.0) * 1e-6)) {
         w = h = cx = cy = 0;

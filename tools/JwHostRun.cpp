@@ -17,8 +17,7 @@ static size_t CountLines(const std::string& bytes) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             ++n;
         } else if (text[i] == u'\n') {
             ++n;
@@ -30,13 +29,10 @@ static size_t CountLines(const std::string& bytes) {
 }
 
 std::string DescribeChange(const TFileState& before, const TFileState& after) {
-    if (!after.present)
-        return before.present ? "missing (it was deleted)" : "missing";
+    if (!after.present) return before.present ? "missing (it was deleted)" : "missing";
     std::string lines = std::to_string(CountLines(after.bytes));
-    if (!before.present)
-        return "created with " + lines + " lines";
-    if (before.bytes == after.bytes)
-        return "unchanged";
+    if (!before.present) return "created with " + lines + " lines";
+    if (before.bytes == after.bytes) return "unchanged";
     return "rewritten with " + lines + " lines";
 }
 
@@ -75,8 +71,7 @@ int32_t CmdRun(const std::vector<std::u16string>& args) {
 
     Say("JWC_TEMP.TXT: " + DescribeChange(tempBefore, SnapshotFile(temp)) + "\n");
     Say("hdim.dat: " + DescribeChange(datBefore, SnapshotFile(dat)) + "\n");
-    if (rc < 0)
-        return 1;
+    if (rc < 0) return 1;
     Say("hdim.exe ended with exit code " + std::to_string(rc) + "\n");
     return rc == 0 ? 0 : 1;
 }

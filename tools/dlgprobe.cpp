@@ -28,8 +28,8 @@ std::wstring gTitle = L"Vemra－水平寸法線の作図";
 
 void Out(const std::wstring& line) {
     std::wstring text = line + L"\n";
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
     DWORD written = 0;
@@ -138,12 +138,11 @@ std::wstring Describe(HWND h, HWND form) {
     const std::wstring cls = ClassOf(h);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
     std::wstring line = L"{\"id\":" + Num(GetDlgCtrlID(h)) + L",\"parent\":" +
-                        Num(parent == form ? 0 : GetDlgCtrlID(parent)) + L",\"class\":" + Json(cls) +
-                        L",\"text\":" + Json(TextOf(h)) + L",\"x\":" + Num(rc.left) + L",\"y\":" + Num(rc.top) +
-                        L",\"w\":" + Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) +
-                        L",\"style\":" + Hex(style) + L",\"exstyle\":" +
-                        Hex(static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE))) + L",\"visible\":" +
-                        (IsWindowVisible(h) ? L"true" : L"false");
+                        Num(parent == form ? 0 : GetDlgCtrlID(parent)) + L",\"class\":" + Json(cls) + L",\"text\":" +
+                        Json(TextOf(h)) + L",\"x\":" + Num(rc.left) + L",\"y\":" + Num(rc.top) + L",\"w\":" +
+                        Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) + L",\"style\":" + Hex(style) +
+                        L",\"exstyle\":" + Hex(static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE))) +
+                        L",\"visible\":" + (IsWindowVisible(h) ? L"true" : L"false");
     if (lstrcmpiW(cls.c_str(), L"ComboBox") == 0) {
         line += L",\"items\":[";
         const auto count = SendMessageW(h, CB_GETCOUNT, 0, 0);
@@ -184,8 +183,8 @@ int Window(HWND form) {
     ClientToScreen(form, &origin);
     Out(L"{\"class\":" + Json(ClassOf(form)) + L",\"text\":" + Json(TextOf(form)) + L",\"x\":" + Num(rc.left) +
         L",\"y\":" + Num(rc.top) + L",\"w\":" + Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) +
-        L",\"clientx\":" + Num(origin.x) + L",\"clienty\":" + Num(origin.y) + L",\"clientw\":" +
-        Num(client.right) + L",\"clienth\":" + Num(client.bottom) + L",\"style\":" +
+        L",\"clientx\":" + Num(origin.x) + L",\"clienty\":" + Num(origin.y) + L",\"clientw\":" + Num(client.right) +
+        L",\"clienth\":" + Num(client.bottom) + L",\"style\":" +
         Hex(static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE))) + L",\"exstyle\":" +
         Hex(static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE))) + L"}");
     return 0;

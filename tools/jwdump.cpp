@@ -203,8 +203,7 @@ void SldD(TJsonOut& j, const TJwwEntSldD& e) {
 
 // One kind: its count, then its valid entries (the array may be longer than the count).
 template <typename T, typename Write>
-void Kind(TJsonOut& j, const char* name, const char* countName, int32_t count, const std::vector<T>& arr,
-          Write write) {
+void Kind(TJsonOut& j, const char* name, const char* countName, int32_t count, const std::vector<T>& arr, Write write) {
     j.Member(countName, count);
     j.Key(name);
     j.BeginArray();
@@ -477,8 +476,10 @@ int main(int argc, char** argv) {
         return !gWriteFailed && std::fflush(stdout) == 0 ? 0 : 1;
     }
     TJsonOut j;
-    if (mode == kSummary) DumpSummary(j, jg);
-    else DumpAll(j, jg);
+    if (mode == kSummary)
+        DumpSummary(j, jg);
+    else
+        DumpAll(j, jg);
     Drain(j, 0);
     return !gWriteFailed && std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -28,12 +28,9 @@ int main(int argc, char** argv) {
     }
     const std::u16string verb = args[1];
     std::vector<std::u16string> rest(args.begin() + 2, args.end());
-    if (verb == u"prepare")
-        return CmdPrepare(rest);
-    if (verb == u"run")
-        return CmdRun(rest);
-    if (verb == u"render")
-        return CmdRender(rest);
+    if (verb == u"prepare") return CmdPrepare(rest);
+    if (verb == u"run") return CmdRun(rest);
+    if (verb == u"render") return CmdRender(rest);
     if (verb == u"-h" || verb == u"--help" || verb == u"help") {
         Say(kUsage);
         return 0;

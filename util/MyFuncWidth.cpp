@@ -20,16 +20,11 @@ static_assert(sizeof kKanaFull / sizeof(char16_t) == 63 + 1);
 
 char16_t FullWidthAscii(char16_t c) {
     switch (c) {
-        case u' ':
-            return u'\u3000';
-        case u'"':
-            return u'\u201D';
-        case u'\'':
-            return u'\u2019';
-        case u'\\':
-            return u'\uFFE5';
-        default:
-            return static_cast<char16_t>(c + 0xFEE0);
+        case u' ': return u'\u3000';
+        case u'"': return u'\u201D';
+        case u'\'': return u'\u2019';
+        case u'\\': return u'\uFFE5';
+        default: return static_cast<char16_t>(c + 0xFEE0);
     }
 }
 

@@ -42,7 +42,7 @@ std::string MakeText(int32_t entities) {
     s += "hcd 0 0 0 0 0 0.5 0.5 1 1 1\r\nhcc 1 2 3 4 5 6 7 8 9 1\r\n";
     s += "lg0 2\r\nlgn一階平面図\r\nly1 2\r\nlyn壁・柱\r\nlc1\r\nlt1\r\nlw1\r\ncn\"$ＭＳ ゴシック\r\ncn3\r\npn2\r\n";
     s += "hp1 0 0\r\nhp2 1000 0\r\nhp3ln 500 300\r\n";
-    static const char* kTexts[] = {"寸法線", "壁芯", "一階平面図 縮尺1/100", "Room A-101", "耐火扉 W900×H2000",
+    static const char* kTexts[] = {"寸法線", "壁芯",    "一階平面図 縮尺1/100", "Room A-101", "耐火扉 W900×H2000",
                                    "通り芯", "設備配管"};
     std::uniform_int_distribution<int> pick(0, 999);
     std::uniform_int_distribution<int> small(1, 9);
@@ -73,17 +73,19 @@ std::string MakeText(int32_t entities) {
                  Num(rng, 0, 360) + " " + Num(rng, 0, 360) + " 1 0\r\n";
             ++n;
         } else if (r < 890) {  // a text
-            s += "ch " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + " 1 0 \"" +
-                 kTexts[pick(rng) % 7] + "\r\n";
+            s += "ch " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + " 1 0 \"" + kTexts[pick(rng) % 7] +
+                 "\r\n";
             ++n;
         } else if (r < 920) {  // a point or a marker
-            if (r % 2) s += "pt " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + "\r\n";
-            else s += "pt " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + " 1 0 3\r\n";
+            if (r % 2)
+                s += "pt " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + "\r\n";
+            else
+                s += "pt " + Num(rng, -50000, 50000) + " " + Num(rng, -50000, 50000) + " 1 0 3\r\n";
             ++n;
         } else if (r < 960) {  // a dimension
             const std::string y = Num(rng, -50000, 50000);
-            s += "msg\r\n0 " + y + " " + Num(rng, 1, 50000) + " " + y + "\r\ncs " + Num(rng, -50000, 50000) + " " +
-                 y + " 1 0 \"" + Num(rng, 1, 50000) + "\r\n";
+            s += "msg\r\n0 " + y + " " + Num(rng, 1, 50000) + " " + y + "\r\ncs " + Num(rng, -50000, 50000) + " " + y +
+                 " 1 0 \"" + Num(rng, 1, 50000) + "\r\n";
             ++n;
         } else if (r < 990) {  // a solid
             s += "lc10 " + std::to_string(pick(rng) * 16000) + "\r\nsl " + Num(rng, -50000, 50000) + " " +
@@ -106,10 +108,13 @@ const std::u16string& BenchFile(int32_t entities, TEnc enc) {
     if (it != files.end()) return it->second;
     const std::string utf8 = MakeText(entities);
     std::string bytes;
-    if (enc == kUtf8) bytes = "\xEF\xBB\xBF" + utf8;
-    else bytes = EncodeAnsi(Utf8ToUtf16(utf8));
-    const std::filesystem::path p = std::filesystem::temp_directory_path() /
-                                    ("jw_bench_" + std::to_string(entities) + (enc == kUtf8 ? "_utf8.txt" : "_cp932.txt"));
+    if (enc == kUtf8)
+        bytes = "\xEF\xBB\xBF" + utf8;
+    else
+        bytes = EncodeAnsi(Utf8ToUtf16(utf8));
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("jw_bench_" + std::to_string(entities) + (enc == kUtf8 ? "_utf8.txt" : "_cp932.txt"));
     std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return files[{entities, enc}] = Utf8ToUtf16(p.string());
 }
@@ -118,8 +123,8 @@ uintmax_t FileSize(const std::u16string& path) { return std::filesystem::file_si
 
 void Label(benchmark::State& state, const std::u16string& path) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FileSize(path)));
-    state.SetLabel(std::string(state.range(1) == kUtf8 ? "utf8 " : "cp932 ") +
-                   std::to_string(FileSize(path) / 1000) + " kB");
+    state.SetLabel(std::string(state.range(1) == kUtf8 ? "utf8 " : "cp932 ") + std::to_string(FileSize(path) / 1000) +
+                   " kB");
 }
 
 // Calls f for each line of the text, as the reader cuts it.

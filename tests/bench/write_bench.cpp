@@ -212,6 +212,10 @@ static void BM_Floor(benchmark::State& state) {
         state.counters["answer_MB"] = static_cast<double>(out.size()) / (1024.0 * 1024.0);
     }
 }
-BENCHMARK(BM_Floor)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"fsync", "shortest"})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Floor)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"fsync", "shortest"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 BENCHMARK_MAIN();

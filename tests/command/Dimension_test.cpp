@@ -37,7 +37,7 @@ struct TDimRun {
 };
 
 class DimensionTest : public ::testing::Test {
-  protected:
+   protected:
     // The dimension texts of the Japanese settings.
     void SetUp() override { SetRegionalSeparatorsForTest(u'.', u','); }
     void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
@@ -53,8 +53,9 @@ struct TDimCase {
 // Expected answers worked out separately, step by step in double arithmetic, by
 // dimension_expected.py beside this file.
 const TDimCase kCases[] = {
-    {"AxisAngle0", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& ) {},
+    {"AxisAngle0",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -82,8 +83,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"AxisAngle90", "cn1\nhk 90\nhp1 0 0\nhp2 0 100\nhp3 -20 50\n",
-     [](TForm1& ) {},
+    {"AxisAngle90",
+     "cn1\nhk 90\nhp1 0 0\nhp2 0 100\nhp3 -20 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -111,8 +113,9 @@ const TDimCase kCases[] = {
          "z3",
          "-19.9999999999999 100 -20.7764571353075 97.1022225211328",
      }},
-    {"AxisAngle135", "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TForm1& ) {},
+    {"AxisAngle135",
+     "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -140,8 +143,9 @@ const TDimCase kCases[] = {
          "z3",
          "84.9999999999998 -15.0000000000001 83.4999999999999 -12.4019237886468",
      }},
-    {"AxisAngle180", "cn1\nhk 180\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& ) {},
+    {"AxisAngle180",
+     "cn1\nhk 180\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -169,8 +173,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 49.9999999999998 97.1022225211329 50.7764571353074",
      }},
-    {"AxisAngle225", "cn1\nhk 225\nhp1 10 10\nhp2 -40 -60\nhp3 0 -50\n",
-     [](TForm1& ) {},
+    {"AxisAngle225",
+     "cn1\nhk 225\nhp1 10 10\nhp2 -40 -60\nhp3 0 -50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -198,8 +203,9 @@ const TDimCase kCases[] = {
          "z3",
          "-25.0000000000002 -75 -22.4019237886468 -73.5",
      }},
-    {"AxisAngle300", "cn1\nhk 300\nhp1 0 0\nhp2 50 -80\nhp3 60 10\n",
-     [](TForm1& ) {},
+    {"AxisAngle300",
+     "cn1\nhk 300\nhp1 0 0\nhp2 50 -80\nhp3 60 10\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -227,8 +233,9 @@ const TDimCase kCases[] = {
          "z3",
          "96.4711431702995 -53.1698729810782 95.694686034992 -50.272095502211",
      }},
-    {"PickBelowPoints", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 -30\n",
-     [](TForm1& ) {},
+    {"PickBelowPoints",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 -30\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -256,8 +263,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 -30 97.1022225211328 -29.2235428646924",
      }},
-    {"PickLevelWithStart", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
-     [](TForm1& ) {},
+    {"PickLevelWithStart",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -284,7 +292,8 @@ const TDimCase kCases[] = {
          "z3",
          "100 0 97.1022225211328 0.776457135307563",
      }},
-    {"PickLevelWithStartLongerOvershoot", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
+    {"PickLevelWithStartLongerOvershoot",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
      [](TForm1& f) { f.Edit6.Text = u"3"; },
      {
          "lg2",
@@ -313,8 +322,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 0 97.1022225211328 0.776457135307563",
      }},
-    {"ReversedArrows", "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
-     [](TForm1& ) {},
+    {"ReversedArrows",
+     "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -346,7 +356,8 @@ const TDimCase kCases[] = {
          "z3",
          "5 50 7.89777747886721 49.2235428646924",
      }},
-    {"ReversedWithoutOvershoot", "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
+    {"ReversedWithoutOvershoot",
+     "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
      [](TForm1& f) { f.Edit9.Text = u"0"; },
      {
          "lg2",
@@ -375,8 +386,12 @@ const TDimCase kCases[] = {
          "z3",
          "5 50 7.89777747886721 49.2235428646924",
      }},
-    {"ExtentsEqualLength", "cn1\nhk 0\nhp1 0 0\nhp2 2.5 0\nhp3 1 10\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 2; f.ComboBox2.ItemIndex = 2; },
+    {"ExtentsEqualLength",
+     "cn1\nhk 0\nhp1 0 0\nhp2 2.5 0\nhp3 1 10\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 2;
+         f.ComboBox2.ItemIndex = 2;
+     },
      {
          "lg2",
          "ly5",
@@ -400,8 +415,12 @@ const TDimCase kCases[] = {
          "z3",
          "pt 2.5 10 1 0 2",
      }},
-    {"ExtentsAboveLength", "cn1\nhk 0\nhp1 0 0\nhp2 2.4 0\nhp3 1 10\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 2; f.ComboBox2.ItemIndex = 2; },
+    {"ExtentsAboveLength",
+     "cn1\nhk 0\nhp1 0 0\nhp2 2.4 0\nhp3 1 10\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 2;
+         f.ComboBox2.ItemIndex = 2;
+     },
      {
          "lg2",
          "ly5",
@@ -429,8 +448,13 @@ const TDimCase kCases[] = {
          "z3",
          "pt 2.4 10 1 180 2",
      }},
-    {"MarkersMagnified", "cn1\nhk 0\nhp1 0 50\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 7; f.ComboBox2.ItemIndex = 6; f.Edit1.Text = u"2"; },
+    {"MarkersMagnified",
+     "cn1\nhk 0\nhp1 0 50\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 7;
+         f.ComboBox2.ItemIndex = 6;
+         f.Edit1.Text = u"2";
+     },
      {
          "lg2",
          "ly5",
@@ -453,8 +477,12 @@ const TDimCase kCases[] = {
          "z3",
          "pt 100 50 2 0 6",
      }},
-    {"SecondTriangleIsCode11", "cn1\nhk 30\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 11; f.ComboBox2.ItemIndex = 1; },
+    {"SecondTriangleIsCode11",
+     "cn1\nhk 30\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 11;
+         f.ComboBox2.ItemIndex = 1;
+     },
      {
          "lg2",
          "ly5",
@@ -478,8 +506,12 @@ const TDimCase kCases[] = {
          "z3",
          "pt 65.8493649053891 59.150635094611 1 30 1",
      }},
-    {"DiagonalMarkersReversed", "cn1\nhk 0\nhp1 0 0\nhp2 3.5 0\nhp3 1 10\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 8; f.ComboBox2.ItemIndex = 10; },
+    {"DiagonalMarkersReversed",
+     "cn1\nhk 0\nhp1 0 0\nhp2 3.5 0\nhp3 1 10\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 8;
+         f.ComboBox2.ItemIndex = 10;
+     },
      {
          "lg2",
          "ly5",
@@ -507,8 +539,12 @@ const TDimCase kCases[] = {
          "z3",
          "pt 3.5 10 1 180 10",
      }},
-    {"DiagonalMarkersFit", "cn1\nhk 0\nhp1 0 0\nhp2 3.6 0\nhp3 1 10\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 8; f.ComboBox2.ItemIndex = 10; },
+    {"DiagonalMarkersFit",
+     "cn1\nhk 0\nhp1 0 0\nhp2 3.6 0\nhp3 1 10\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 8;
+         f.ComboBox2.ItemIndex = 10;
+     },
      {
          "lg2",
          "ly5",
@@ -532,7 +568,8 @@ const TDimCase kCases[] = {
          "z3",
          "pt 3.6 10 1 0 10",
      }},
-    {"DimensionEntity", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"DimensionEntity",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.CheckBox4.Checked = true; },
      {
          "lg2",
@@ -559,8 +596,12 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"DimensionEntityAt135", "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TForm1& f) { f.CheckBox4.Checked = true; f.ComboBox1.ItemIndex = 5; },
+    {"DimensionEntityAt135",
+     "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
+     [](TForm1& f) {
+         f.CheckBox4.Checked = true;
+         f.ComboBox1.ItemIndex = 5;
+     },
      {
          "lg2",
          "ly5",
@@ -584,7 +625,9 @@ const TDimCase kCases[] = {
          "z3",
          "84.9999999999998 -15.0000000000001 83.4999999999999 -12.4019237886468",
      }},
-    {"CurrentTypeNumbered", "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 4 5 6 7 8 9 10\ncn4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"CurrentTypeNumbered",
+     "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
+     "4 5 6 7 8 9 10\ncn4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
      {
          "lg2",
@@ -613,7 +656,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"CurrentType12", "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 4 5 6 7 8 9 10\ncn12\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"CurrentType12",
+     "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
+     "4 5 6 7 8 9 10\ncn12\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
      {
          "lg2",
@@ -643,7 +688,9 @@ const TDimCase kCases[] = {
          "100 50 97.1022225211328 50.7764571353076",
          "cn12",
      }},
-    {"CurrentTypeFree", "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"CurrentTypeFree",
+     "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
+     "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
      {
          "lg2",
@@ -672,7 +719,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"ChosenTypeWhileCurrentFree", "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"ChosenTypeWhileCurrentFree",
+     "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
+     "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.ComboBox3.ItemIndex = 7; },
      {
          "lg2",
@@ -702,7 +751,9 @@ const TDimCase kCases[] = {
          "100 50 97.1022225211328 50.7764571353076",
          "cn0 2.5 2.5 0.5 4",
      }},
-    {"ChosenTypeOtherThanCurrent", "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 4 5 6 7 8 9 10\ncn4\nhk 45\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+    {"ChosenTypeOtherThanCurrent",
+     "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
+     "4 5 6 7 8 9 10\ncn4\nhk 45\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
      [](TForm1& f) { f.ComboBox3.ItemIndex = 2; },
      {
          "lg2",
@@ -731,8 +782,9 @@ const TDimCase kCases[] = {
          "60 60 57.4019237886467 58.5",
          "cn4",
      }},
-    {"WidthLines", "lw3\nlw5\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& ) {},
+    {"WidthLines",
+     "lw3\nlw5\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -761,8 +813,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"WidthOutOfRange", "lw40000\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& ) {},
+    {"WidthOutOfRange",
+     "lw40000\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -791,8 +844,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"LayerGroupScale", "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 30\nhp1 0 0\nhp2 1000 200\nhp3 500 500\n",
-     [](TForm1& ) {},
+    {"LayerGroupScale",
+     "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 30\nhp1 0 0\nhp2 1000 200\nhp3 500 500\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -820,8 +874,13 @@ const TDimCase kCases[] = {
          "z3",
          "745.096189432335 641.50635094611 600.207315488974 602.683494180731",
      }},
-    {"ScaledMarkersReversed", "hs 1 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 80\n",
-     [](TForm1& f) { f.ComboBox1.ItemIndex = 1; f.ComboBox2.ItemIndex = 9; f.Edit1.Text = u"1.5"; },
+    {"ScaledMarkersReversed",
+     "hs 1 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 80\n",
+     [](TForm1& f) {
+         f.ComboBox1.ItemIndex = 1;
+         f.ComboBox2.ItemIndex = 9;
+         f.Edit1.Text = u"1.5";
+     },
      {
          "lg2",
          "ly5",
@@ -849,8 +908,17 @@ const TDimCase kCases[] = {
          "z3",
          "pt 100 80 1.5 180 9",
      }},
-    {"MetresFullWidthPrefixSuffix", "cn1\nhk 0\nhp1 0 0\nhp2 1234.5678 0\nhp3 100 30\n",
-     [](TForm1& f) { f.RadioGroup2.ItemIndex = 1; f.CheckBox2.Checked = true; f.CheckBox3.Checked = true; f.Edit2.Text = u"R="; f.Edit3.Text = u"(typ.)"; f.ComboBox4.ItemIndex = 2; f.ComboBox5.ItemIndex = 0; },
+    {"MetresFullWidthPrefixSuffix",
+     "cn1\nhk 0\nhp1 0 0\nhp2 1234.5678 0\nhp3 100 30\n",
+     [](TForm1& f) {
+         f.RadioGroup2.ItemIndex = 1;
+         f.CheckBox2.Checked = true;
+         f.CheckBox3.Checked = true;
+         f.Edit2.Text = u"R=";
+         f.Edit3.Text = u"(typ.)";
+         f.ComboBox4.ItemIndex = 2;
+         f.ComboBox5.ItemIndex = 0;
+     },
      {
          "lg2",
          "ly5",
@@ -878,8 +946,16 @@ const TDimCase kCases[] = {
          "z3",
          "1234.5678 30 1231.67002252113 30.7764571353076",
      }},
-    {"GroupedZerosShown", "cn1\nhk 90\nhp1 0 0\nhp2 0 2000.25\nhp3 -10 0\n",
-     [](TForm1& f) { f.CheckBox1.Checked = true; f.RadioGroup1.ItemIndex = 1; f.ComboBox4.ItemIndex = 1; f.ComboBox5.ItemIndex = 1; f.CheckBox2.Checked = true; f.Edit4.Text = u"-1"; },
+    {"GroupedZerosShown",
+     "cn1\nhk 90\nhp1 0 0\nhp2 0 2000.25\nhp3 -10 0\n",
+     [](TForm1& f) {
+         f.CheckBox1.Checked = true;
+         f.RadioGroup1.ItemIndex = 1;
+         f.ComboBox4.ItemIndex = 1;
+         f.ComboBox5.ItemIndex = 1;
+         f.CheckBox2.Checked = true;
+         f.Edit4.Text = u"-1";
+     },
      {
          "lg2",
          "ly5",
@@ -907,8 +983,13 @@ const TDimCase kCases[] = {
          "z3",
          "-9.99999999999682 2000.25 -10.7764571353044 1997.35222252113",
      }},
-    {"JapanesePrefixBlankSuffix", "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.Edit2.Text = u"全長 "; f.Edit3.Text = u"　 "; f.ComboBox4.ItemIndex = 8; },
+    {"JapanesePrefixBlankSuffix",
+     "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
+     [](TForm1& f) {
+         f.Edit2.Text = u"全長 ";
+         f.Edit3.Text = u"　 ";
+         f.ComboBox4.ItemIndex = 8;
+     },
      {
          "lg2",
          "ly5",
@@ -936,8 +1017,9 @@ const TDimCase kCases[] = {
          "z3",
          "100 50 97.1022225211328 50.7764571353076",
      }},
-    {"TinyLength", "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
-     [](TForm1& ) {},
+    {"TinyLength",
+     "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
+     [](TForm1&) {},
      {
          "lg2",
          "ly5",
@@ -969,7 +1051,8 @@ const TDimCase kCases[] = {
          "z3",
          "0.0004 10 2.89817747886721 9.22354286469244",
      }},
-    {"TinyLengthZerosShown", "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
+    {"TinyLengthZerosShown",
+     "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
      [](TForm1& f) { f.RadioGroup1.ItemIndex = 1; },
      {
          "lg2",
@@ -1002,7 +1085,8 @@ const TDimCase kCases[] = {
          "z3",
          "0.0004 10 2.89817747886721 9.22354286469244",
      }},
-    {"RoundHalfUpNoDecimals", "cn1\nhk 0\nhp1 0 0\nhp2 1234.5 0\nhp3 0 10\n",
+    {"RoundHalfUpNoDecimals",
+     "cn1\nhk 0\nhp1 0 0\nhp2 1234.5 0\nhp3 0 10\n",
      [](TForm1& f) { f.ComboBox4.ItemIndex = 0; },
      {
          "lg2",
@@ -1153,11 +1237,10 @@ TEST(DimensionParts, TextTypeChoice) {
         double w, h, d;
         int32_t c;
     } rows[] = {
-        {0, 0, 0, 2.5, 3.5, 0.75, 6},   // free current type: the host's own sizes
-        {7, 0, 7, 7, 7.5, 1.75, 7},     // numbered current type: its table entry
-        {12, 0, 1, 1, 1.5, 0.25, 1},    // beyond the table: type 1
-        {-1, 0, 1, 1, 1.5, 0.25, 1},
-        {0, 3, 3, 3, 3.5, 0.75, 3},     // a chosen type wins over the current one
+        {0, 0, 0, 2.5, 3.5, 0.75, 6},                                // free current type: the host's own sizes
+        {7, 0, 7, 7, 7.5, 1.75, 7},                                  // numbered current type: its table entry
+        {12, 0, 1, 1, 1.5, 0.25, 1},                                 // beyond the table: type 1
+        {-1, 0, 1, 1, 1.5, 0.25, 1},    {0, 3, 3, 3, 3.5, 0.75, 3},  // a chosen type wins over the current one
         {7, 10, 10, 10, 10.5, 2.5, 10},
     };
     for (const auto& r : rows) {
@@ -1175,9 +1258,10 @@ TEST(DimensionParts, TextNeverReadsUpsideDown) {
     struct {
         double theta, want;
     } rows[] = {
-        {0, 0},     {90, 90},   {135, 315},  {180, 0},     {225, 45},      {270, 90},
-        {300, 300}, {-90, 90},  {91, 271},   {450, 90},    {359.99999999999, 0},
-        {90.00000000005, 90.00000000005},    {269.9, 89.9}, {90.001, 270.001},
+        {0, 0},        {90, 90},          {135, 315},           {180, 0},
+        {225, 45},     {270, 90},         {300, 300},           {-90, 90},
+        {91, 271},     {450, 90},         {359.99999999999, 0}, {90.00000000005, 90.00000000005},
+        {269.9, 89.9}, {90.001, 270.001},
     };
     for (const auto& r : rows) EXPECT_NEAR(TextAngleDeg(r.theta), r.want, 1e-9) << "row " << &r - rows;
 }
@@ -1194,10 +1278,20 @@ TEST(DimensionParts, EndExtents) {
     } rows[] = {
         {0, 1, arrow},  // line arrows are never magnified
         {0, 10, arrow * 10},
-        {1, 1, 15},   {6, 1, 15},  {9, 1, 15},  {11, 1, 15},  {2, 1, 2.5},  {3, 1, 2.5},
-        {4, 1, 2.5},  {5, 1, 2.5}, {7, 1, 2.5}, {7, 10, 25},
-        {8, 1, 1.25 * std::sqrt(2.0) * 2},  {10, 1, 1.25 * std::sqrt(2.0) * 2},
-        {12, 1, 0}, {-1, 1, 0},  // no end mark, no room
+        {1, 1, 15},
+        {6, 1, 15},
+        {9, 1, 15},
+        {11, 1, 15},
+        {2, 1, 2.5},
+        {3, 1, 2.5},
+        {4, 1, 2.5},
+        {5, 1, 2.5},
+        {7, 1, 2.5},
+        {7, 10, 25},
+        {8, 1, 1.25 * std::sqrt(2.0) * 2},
+        {10, 1, 1.25 * std::sqrt(2.0) * 2},
+        {12, 1, 0},
+        {-1, 1, 0},  // no end mark, no room
     };
     for (const auto& r : rows) EXPECT_DOUBLE_EQ(EndExtent(r.style, s, r.scale), r.want) << "row " << &r - rows;
 }

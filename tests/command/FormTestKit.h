@@ -17,16 +17,14 @@
 
 // Records every request as one readable line, in order.
 class TFakeWindow : public TFormWindow {
-  public:
+   public:
     std::vector<std::u16string> Log;
     const TForm1* Form = nullptr;  // to see LabelM when it is repainted
     int32_t Left = 120, Top = 80;  // where the user left the window
 
     void ShowMessage(const std::u16string& text) override { Log.push_back(u"message " + text); }
     void ShowQuestion(const std::u16string& text) override { Log.push_back(u"question " + text); }
-    void FocusControl(TControlId id) override {
-        Log.push_back(u"focus " + IntToText(static_cast<int32_t>(id)));
-    }
+    void FocusControl(TControlId id) override { Log.push_back(u"focus " + IntToText(static_cast<int32_t>(id))); }
     void RepaintStatus() override { Log.push_back(u"repaint " + (Form ? Form->LabelM : u"?")); }
     void CloseWindow() override { Log.push_back(u"close"); }
     void GetWindowPos(int32_t& left, int32_t& top) override {
@@ -41,7 +39,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TTempFolder {
-  public:
+   public:
     TTempFolder() {
         std::error_code ec;
         const fs::path base = fs::temp_directory_path(ec);

@@ -18,8 +18,8 @@ const std::string kHostInput =
 
 // An earlier run's file: window at 123, 45, text type item 1, prefix "前".
 std::string PreviousSettings() {
-    const char* lines[] = {"123", "45", "0", "0", "1", "3", "2", "1", "前", "", "0.5", "2", "2", "3", "15",
-                           "2",   "0",  "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "100", "0", "50", "20"};
+    const char* lines[] = {"123", "45", "0", "0", "1", "3", "2", "1", "前", "",  "0.5", "2",   "2", "3",  "15", "2",
+                           "0",   "0",  "0", "0", "0", "0", "0", "1", "0",  "0", "0",   "100", "0", "50", "20"};
     std::string bytes = "\xEF\xBB\xBF";
     for (const char* line : lines) bytes += std::string(line) + "\r\n";
     return bytes;
@@ -27,7 +27,7 @@ std::string PreviousSettings() {
 
 // Counts what the dialog would show; the user must see nothing about files.
 class TRecorder : public TFormWindow {
-  public:
+   public:
     int Boxes = 0;
     void ShowMessage(const std::u16string&) override { ++Boxes; }
     void ShowQuestion(const std::u16string&) override { ++Boxes; }
@@ -48,7 +48,7 @@ class TRecorder : public TFormWindow {
     if (!(dir).call) GTEST_SKIP() << (dir).why()
 
 class SettingsFaults : public testing::Test {
-  protected:
+   protected:
     static fs::path Dat(const TFaultDir& dir) { return dir.path() / "hdim.dat"; }
     static fs::path Temp(const TFaultDir& dir) { return dir.path() / "JWC_TEMP.TXT"; }
 
@@ -71,8 +71,7 @@ class SettingsFaults : public testing::Test {
     // Only the files the run itself owns may be in the folder.
     static void ExpectNoStrayFiles(const TFaultDir& dir) {
         for (const std::string& name : fault::Names(dir.path()))
-            EXPECT_TRUE(name == "hdim.dat" || name == "JWC_TEMP.TXT" || name == "filler")
-                << "left behind: " << name;
+            EXPECT_TRUE(name == "hdim.dat" || name == "JWC_TEMP.TXT" || name == "filler") << "left behind: " << name;
     }
 
     void ExpectPreviousSettingsKept(TFaultDir& dir) {

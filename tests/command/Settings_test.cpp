@@ -12,7 +12,7 @@
 namespace {
 
 class SettingsTest : public ::testing::Test {
-  protected:
+   protected:
     void SetUp() override { form.DatFile = dir.File("hdim.dat").u16string(); }
     // Reads a settings file into a dialog whose text-type list is filled, as after showing.
     void Open(const std::string& bytes) {
@@ -56,15 +56,14 @@ void ExpectDefaults(const TForm1& f, const char* where) {
 
 TEST_F(SettingsTest, WrittenAfterOkWithTheRunsHostValues) {
     // Layer group 2 at 1:2.5, axis angle 30; point 2 never sent, so it is written as 0 0.
-    WriteBytes(dir.File("JWC_TEMP.TXT"),
-               "hs 1 1 2.5 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg2\nhk 30\nhp1 10 20\nhp3 -5.5 7\n");
+    WriteBytes(dir.File("JWC_TEMP.TXT"), "hs 1 1 2.5 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg2\nhk 30\nhp1 10 20\nhp3 -5.5 7\n");
     form.FormShow(dir.Exe());
     form.ComboBox3.ItemIndex = 4;
     form.Button1Click();
     form.FormClose();
-    const std::vector<std::string> want = {
-        "120", "80", "0", "0", "4", "3", "2", "1", "", "", "0.5", "2", "2", "3", "15", "2",
-        "0", "0", "0", "0", "0", "0", "2", "2.5", "30", "10", "20", "0", "0", "-5.5", "7"};
+    const std::vector<std::string> want = {"120", "80",  "0",  "0",  "4",  "3", "2", "1",    "",  "",  "0.5",
+                                           "2",   "2",   "3",  "15", "2",  "0", "0", "0",    "0", "0", "0",
+                                           "2",   "2.5", "30", "10", "20", "0", "0", "-5.5", "7"};
     ExpectLines(SavedLines(), want);
 }
 
@@ -160,7 +159,7 @@ TEST_F(SettingsTest, PartOfTheListsApplied) {
 
 // Lines 1-22 of a file with every kind of odd value; each row replaces one line.
 TEST_F(SettingsTest, ValuesOutOfRange) {
-    const std::vector<std::string> base = {"50", "50", "0", "0", "1", "3", "2", "1", "", "", "0.5",
+    const std::vector<std::string> base = {"50", "50", "0", "0",  "1", "3", "2", "1", "",  "",  "0.5",
                                            "2",  "2",  "3", "15", "2", "0", "0", "0", "0", "0", "0"};
     struct {
         size_t line;  // 1-based

@@ -10,17 +10,16 @@ using C = TControlId;
 
 TEST(DialogDefaults, EveryControlAsDesigned) {
     TForm1 f(nullptr);
-    const std::vector<std::u16string> marks = {u"線矢印", u"△", u"□", u"Ｏ", u"○", u"■",
-                                               u"▲",     u"●", u"～", u"＞", u"／", u"△"};
+    const std::vector<std::u16string> marks = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
+                                               u"▲",      u"●", u"～", u"＞", u"／", u"△"};
     EXPECT_EQ(f.ComboBox1.Items, marks);
     EXPECT_EQ(f.ComboBox1.ItemIndex, 0);
     EXPECT_EQ(f.ComboBox2.Items, marks);
     EXPECT_EQ(f.ComboBox2.ItemIndex, 0);
     EXPECT_TRUE(f.ComboBox3.Items.empty());
     EXPECT_EQ(f.ComboBox3.ItemIndex, -1);
-    const std::vector<std::u16string> precision = {u"1",       u"0.1",      u"0.01",
-                                                   u"0.001",   u"0.0001",   u"0.00001",
-                                                   u"0.000001", u"0.0000001", u"0.00000001"};
+    const std::vector<std::u16string> precision = {u"1",       u"0.1",      u"0.01",      u"0.001",     u"0.0001",
+                                                   u"0.00001", u"0.000001", u"0.0000001", u"0.00000001"};
     EXPECT_EQ(f.ComboBox4.Items, precision);
     EXPECT_EQ(f.ComboBox4.ItemIndex, 3);
     const std::vector<std::u16string> rounding = {u"切り捨て", u"切り上げ", u"四捨五入"};
@@ -32,9 +31,8 @@ TEST(DialogDefaults, EveryControlAsDesigned) {
         std::u16string text;
         int32_t max;
     } edits[] = {
-        {f.Edit1, u"1", 16},  {f.Edit2, u"", 32},  {f.Edit3, u"", 32},
-        {f.Edit4, u"0.5", 16}, {f.Edit5, u"2", 16}, {f.Edit6, u"2", 16},
-        {f.Edit7, u"3", 8},   {f.Edit8, u"15", 8}, {f.Edit9, u"2", 16},
+        {f.Edit1, u"1", 16}, {f.Edit2, u"", 32}, {f.Edit3, u"", 32},  {f.Edit4, u"0.5", 16}, {f.Edit5, u"2", 16},
+        {f.Edit6, u"2", 16}, {f.Edit7, u"3", 8}, {f.Edit8, u"15", 8}, {f.Edit9, u"2", 16},
     };
     for (const auto& e : edits) {
         EXPECT_EQ(e.edit.Text, e.text) << "Edit row " << &e - edits;
@@ -82,10 +80,9 @@ TEST(OkChecks, FirstFailingCheckWithMessageAndFocus) {
         {[](TForm1& f) { f.ComboBox3.ItemIndex = 11; }, u"寸法値の文字種類を指定して下さい", C::ComboBox3},
         {[](TForm1& f) { f.ComboBox4.ItemIndex = -1; }, u"寸法値の精度を指定して下さい", C::ComboBox4},
         {[](TForm1& f) { f.ComboBox5.ItemIndex = -1; }, u"寸法値の丸め方法を指定して下さい", C::ComboBox5},
-        {[](TForm1& f) { f.RadioGroup1.ItemIndex = -1; },
-         u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::RadioGroup1},
-        {[](TForm1& f) { f.RadioGroup2.ItemIndex = -1; }, u"寸法値の単位をmmかｍか指定して下さい",
-         C::RadioGroup2},
+        {[](TForm1& f) { f.RadioGroup1.ItemIndex = -1; }, u"寸法値の小数点以下０表示を無しか有りか指定して下さい",
+         C::RadioGroup1},
+        {[](TForm1& f) { f.RadioGroup2.ItemIndex = -1; }, u"寸法値の単位をmmかｍか指定して下さい", C::RadioGroup2},
         {[](TForm1& f) { f.Edit5.Text = u"abc"; }, u"", C::ComboBox1},  // reads as 0
         {[](TForm1& f) { f.Edit5.Text = u"-0.1"; }, u"計測点と寸法補助線の距離　を入力して下さい", C::Edit5},
         {[](TForm1& f) { f.Edit6.Text = u"-1"; }, u"寸法補助線のはみ出し距離　を入力して下さい", C::Edit6},
@@ -170,7 +167,7 @@ TEST(Paths, FolderAndSettingsFileFromTheExecutable) {
 }
 
 class ShowTest : public ::testing::Test {
-  protected:
+   protected:
     void Show(const std::string& host) {
         if (!host.empty()) WriteBytes(dir.File("JWC_TEMP.TXT"), host);
         window.Form = &form;

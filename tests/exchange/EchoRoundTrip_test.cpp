@@ -35,8 +35,12 @@ std::string Num(double v) {
 std::string Attr(const TJwwEntAttr& a, const char* fields = "GLCTWA") {
     std::string s = " att";
     for (const char* f = fields; *f; ++f) {
-        const int32_t v = *f == 'G' ? a.LGrp : *f == 'L' ? a.Lay : *f == 'C' ? a.Col
-                        : *f == 'T' ? a.Ltp : *f == 'W' ? a.Wid : a.Attr;
+        const int32_t v = *f == 'G'   ? a.LGrp
+                          : *f == 'L' ? a.Lay
+                          : *f == 'C' ? a.Col
+                          : *f == 'T' ? a.Ltp
+                          : *f == 'W' ? a.Wid
+                                      : a.Attr;
         s += std::string(" ") + *f + std::to_string(v);
     }
     return s;
@@ -44,9 +48,8 @@ std::string Attr(const TJwwEntAttr& a, const char* fields = "GLCTWA") {
 
 std::string Text(const TJwwEntText& t) {
     return Attr(t.att, "GLCA") + " text " + std::to_string(t.no) + " " + std::to_string(t.cc) + " " +
-           std::to_string(t.cn) + " " + Num(t.mw) + " " + Num(t.mh) + " " + Num(t.md) + " " + Num(t.x1) +
-           " " + Num(t.y1) + " " + Num(t.x2) + " " + Num(t.y2) + " [" + Utf16ToUtf8(t.fo) + "] [" +
-           Utf16ToUtf8(t.st) + "]";
+           std::to_string(t.cn) + " " + Num(t.mw) + " " + Num(t.mh) + " " + Num(t.md) + " " + Num(t.x1) + " " +
+           Num(t.y1) + " " + Num(t.x2) + " " + Num(t.y2) + " [" + Utf16ToUtf8(t.fo) + "] [" + Utf16ToUtf8(t.st) + "]";
 }
 
 // A solid's RGB value means something to the host only with colour 10; otherwise it
@@ -61,8 +64,7 @@ TEnt Describe(const TJGdata& jg, const TJwwEntNo& e) {
     switch (e.yn) {
         case kEntLine: {
             const TJwwEntLine& l = jg.EntLine[i];
-            return {s + Attr(l.att) + " " + Num(l.x1) + " " + Num(l.y1) + " " + Num(l.x2) + " " + Num(l.y2),
-                    l.CrvNo};
+            return {s + Attr(l.att) + " " + Num(l.x1) + " " + Num(l.y1) + " " + Num(l.x2) + " " + Num(l.y2), l.CrvNo};
         }
         case kEntCircle: {
             const TJwwEntCircle& c = jg.EntCirc[i];
@@ -70,8 +72,8 @@ TEnt Describe(const TJGdata& jg, const TJwwEntNo& e) {
         }
         case kEntArc: {
             const TJwwEntArc& c = jg.EntArc[i];
-            return {s + Attr(c.att) + " " + Num(c.cx) + " " + Num(c.cy) + " " + Num(c.cr) + " " + Num(c.sa) +
-                    " " + Num(c.ea) + " " + Num(c.he) + " " + Num(c.ka)};
+            return {s + Attr(c.att) + " " + Num(c.cx) + " " + Num(c.cy) + " " + Num(c.cr) + " " + Num(c.sa) + " " +
+                    Num(c.ea) + " " + Num(c.he) + " " + Num(c.ka)};
         }
         case kEntText: return {s + Text(jg.EntText[i])};
         case kEntPnt: {
@@ -210,11 +212,11 @@ TEST(EchoRoundTrip, FixtureWithEveryKind) {
 // ---- Generated host files ----
 
 class THostWriter {
-  public:
+   public:
     explicit THostWriter(unsigned seed) : rng_(seed) {}
     TLines Make(int statements);
 
-  private:
+   private:
     int32_t Pick(int32_t lo, int32_t hi) {  // lo..hi, the same on every platform
         return lo + static_cast<int32_t>(rng_() % static_cast<uint32_t>(hi - lo + 1));
     }
@@ -274,9 +276,8 @@ void THostWriter::Bits() {
 }
 
 void THostWriter::Entity() {
-    static const char16_t* const kTextKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                u"cp", u"ct", u"ck", u"cz", u"c2"};
-    static const char16_t* const kTexts[] = {u"abc", u" lead", u"日本語テキスト", u"a=b \"q\"", u"１２３",
+    static const char16_t* const kTextKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
+    static const char16_t* const kTexts[] = {u"abc",     u" lead", u"日本語テキスト", u"a=b \"q\"", u"１２３",
                                              u"x y  z ", u"寸法"};
     static const char16_t* const kDirs[] = {u"1 0", u"0 1", u"0.5 0.5", u"-1 2", u"0 -0.25"};
     const int32_t kind = Pick(0, 14);
@@ -288,12 +289,12 @@ void THostWriter::Entity() {
         case 1: out_.push_back(u"ci " + Coord() + u" " + Coord() + u" " + r); break;
         case 2:
             out_.push_back(u"ci " + b[0] + u" " + r + u" " + IntToText(Pick(-360, 360)) + u" " +
-                           IntToText(Pick(-360, 360)) + u" " + Val((Pick(0, 1) ? 1 : -1) * Pick(1, 16) / 4.0) +
-                           u" " + IntToText(Pick(0, 359)));
+                           IntToText(Pick(-360, 360)) + u" " + Val((Pick(0, 1) ? 1 : -1) * Pick(1, 16) / 4.0) + u" " +
+                           IntToText(Pick(0, 359)));
             break;
         case 3:
-            out_.push_back(std::u16string(kTextKeys[Pick(0, 9)]) + u" " + b[0] + u" " + kDirs[Pick(0, 4)] +
-                           u" \"" + kTexts[Pick(0, 6)]);
+            out_.push_back(std::u16string(kTextKeys[Pick(0, 9)]) + u" " + b[0] + u" " + kDirs[Pick(0, 4)] + u" \"" +
+                           kTexts[Pick(0, 6)]);
             break;
         case 4: out_.push_back(u"pt " + b[0]); break;
         case 5:
@@ -314,8 +315,8 @@ void THostWriter::Entity() {
             static const int32_t kFill[] = {-1, 0, 5, 100};
             const int32_t fill = kind == 11 ? kFill[Pick(0, 3)] : (Pick(0, 1) ? 0 : 100);
             out_.push_back((kind == 11 ? u"sc " : u"se ") + b[0] + u" " + r + u" " + Val(Pick(1, 8) / 4.0) + u" " +
-                           IntToText(Pick(0, 90)) + u" " + IntToText(Pick(0, 180)) + u" " +
-                           IntToText(Pick(1, 360)) + u" " + IntToText(fill));
+                           IntToText(Pick(0, 90)) + u" " + IntToText(Pick(0, 180)) + u" " + IntToText(Pick(1, 360)) +
+                           u" " + IntToText(fill));
             break;
         }
         case 13:

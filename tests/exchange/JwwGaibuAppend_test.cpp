@@ -14,20 +14,13 @@ namespace {
 
 // Every count of the store, to show that a refused call changes none of them.
 std::vector<size_t> StoreShape(const TJGdata& jg) {
-    return {static_cast<size_t>(jg.EntN), jg.EntNo.size(),
-            static_cast<size_t>(jg.EntLineN), jg.EntLine.size(),
-            static_cast<size_t>(jg.EntCircN), jg.EntCirc.size(),
-            static_cast<size_t>(jg.EntArcN), jg.EntArc.size(),
-            static_cast<size_t>(jg.EntTextN), jg.EntText.size(),
-            static_cast<size_t>(jg.EntPntN), jg.EntPnt.size(),
-            static_cast<size_t>(jg.EntMarkN), jg.EntMark.size(),
-            static_cast<size_t>(jg.EntDimN), jg.EntDim.size(),
-            static_cast<size_t>(jg.EntSld2N), jg.EntSld2.size(),
-            static_cast<size_t>(jg.EntSld3N), jg.EntSld3.size(),
-            static_cast<size_t>(jg.EntSld4N), jg.EntSld4.size(),
-            static_cast<size_t>(jg.EntSldCN), jg.EntSldC.size(),
-            static_cast<size_t>(jg.EntSldEN), jg.EntSldE.size(),
-            static_cast<size_t>(jg.EntSldON), jg.EntSldO.size(),
+    return {static_cast<size_t>(jg.EntN),     jg.EntNo.size(),   static_cast<size_t>(jg.EntLineN), jg.EntLine.size(),
+            static_cast<size_t>(jg.EntCircN), jg.EntCirc.size(), static_cast<size_t>(jg.EntArcN),  jg.EntArc.size(),
+            static_cast<size_t>(jg.EntTextN), jg.EntText.size(), static_cast<size_t>(jg.EntPntN),  jg.EntPnt.size(),
+            static_cast<size_t>(jg.EntMarkN), jg.EntMark.size(), static_cast<size_t>(jg.EntDimN),  jg.EntDim.size(),
+            static_cast<size_t>(jg.EntSld2N), jg.EntSld2.size(), static_cast<size_t>(jg.EntSld3N), jg.EntSld3.size(),
+            static_cast<size_t>(jg.EntSld4N), jg.EntSld4.size(), static_cast<size_t>(jg.EntSldCN), jg.EntSldC.size(),
+            static_cast<size_t>(jg.EntSldEN), jg.EntSldE.size(), static_cast<size_t>(jg.EntSldON), jg.EntSldO.size(),
             static_cast<size_t>(jg.EntSldGN), jg.EntSldG.size()};
 }
 
@@ -184,8 +177,20 @@ TEST(AppendDim, ValueTextAndAttributes) {
 // An appended dimension without a value text carries the text that S_Dim would
 // write for the same line, so echoing it changes nothing.
 TEST(AppendDim, ValueTextMatchesTheWriter) {
-    const double lengths[] = {1, 1.0 / 3, 2.0 / 3, 0.15, 1e-10, 1.5e-10, 2.5e-10, 12345.678901234567,
-                              0.30000000005, 0.30000000015, 225000.123456789, 1e6 + 1.0 / 7, 3e20, 1e300};
+    const double lengths[] = {1,
+                              1.0 / 3,
+                              2.0 / 3,
+                              0.15,
+                              1e-10,
+                              1.5e-10,
+                              2.5e-10,
+                              12345.678901234567,
+                              0.30000000005,
+                              0.30000000015,
+                              225000.123456789,
+                              1e6 + 1.0 / 7,
+                              3e20,
+                              1e300};
     for (double len : lengths) {
         TJGdata jg;
         jg.S_Init();
@@ -203,13 +208,13 @@ TEST(AppendSolid4, CoincidentCornersReduce) {
         int32_t kind;  // 0: refused
         std::vector<double> want;
     } rows[] = {
-        {0, 0, 0, 0, 5, 0, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},       // P2 = P1
-        {0, 0, 5, 0, 5e-11, 0, 5, 5, 0, {}},                          // P3 = P1
-        {0, 0, 5, 0, 5, 5, 0, 0, kEntSld3, {0, 0, 5, 0, 5, 5}},       // P4 = P1
-        {0, 0, 5, 0, 5, 0, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},       // P3 = P2
-        {0, 0, 5, 0, 5, 5, 5, 0, 0, {}},                              // P4 = P2
-        {0, 0, 5, 0, 5, 5, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},       // P4 = P3
-        {0, 0, 0, 0, 0, 0, 5, 5, 0, {}},                              // P2 = P1, then P3 = P1
+        {0, 0, 0, 0, 5, 0, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},  // P2 = P1
+        {0, 0, 5, 0, 5e-11, 0, 5, 5, 0, {}},                     // P3 = P1
+        {0, 0, 5, 0, 5, 5, 0, 0, kEntSld3, {0, 0, 5, 0, 5, 5}},  // P4 = P1
+        {0, 0, 5, 0, 5, 0, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},  // P3 = P2
+        {0, 0, 5, 0, 5, 5, 5, 0, 0, {}},                         // P4 = P2
+        {0, 0, 5, 0, 5, 5, 5, 5, kEntSld3, {0, 0, 5, 0, 5, 5}},  // P4 = P3
+        {0, 0, 0, 0, 0, 0, 5, 5, 0, {}},                         // P2 = P1, then P3 = P1
         {0, 0, 5, 0, 5, 5, 0, 5, kEntSld4, {0, 0, 5, 0, 5, 5, 0, 5}},
     };
     for (const auto& r : rows) {
@@ -323,10 +328,9 @@ TEST(AppendExplicit, RecordWinsOverRunningAndKindColours) {
     jg.A_SolidD(at, 0, 0, 1, 1, 0, 0, 360, 0);
     jg.A_SolidO(at, 0, 0, 2, 1, 0, 0, 360, 1);
     jg.A_SolidG(at, 0, 0, 2, 1, 0, 0, 360, 1);
-    const TJwwEntAttr* got[] = {&jg.EntPnt[0].att,  &jg.EntMark[0].att, &jg.EntText[0].att,
-                                &jg.EntLine[0].att, &jg.EntCirc[0].att, &jg.EntArc[0].att,
-                                &jg.EntSld2[0].att, &jg.EntSld3[0].att, &jg.EntSld4[0].att,
-                                &jg.EntSldC[0].att, &jg.EntSldE[0].att, &jg.EntSldO[0].att,
+    const TJwwEntAttr* got[] = {&jg.EntPnt[0].att,  &jg.EntMark[0].att, &jg.EntText[0].att, &jg.EntLine[0].att,
+                                &jg.EntCirc[0].att, &jg.EntArc[0].att,  &jg.EntSld2[0].att, &jg.EntSld3[0].att,
+                                &jg.EntSld4[0].att, &jg.EntSldC[0].att, &jg.EntSldE[0].att, &jg.EntSldO[0].att,
                                 &jg.EntSldG[0].att};
     ASSERT_EQ(jg.EntN, 13);
     for (const TJwwEntAttr* a : got) {
@@ -511,9 +515,8 @@ TEST(AppendEcho, AppendedEntitiesEchoLikeReadOnes) {
     jg.S_Init();
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
     EXPECT_EQ(BufferLines(jg),
-              (TLines{u"lg1", u"ly2", u"lc3", u"lt4", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"z3",
-                      u"msg", u"0 0 3 4", u"cs 1 1 1 0 \"5", u"lc10 65280", u"z3", u"sl 0 0 1 1",
-                      u"lg0", u"ly0"}));
+              (TLines{u"lg1", u"ly2", u"lc3", u"lt4", u"cn1", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"z3", u"msg",
+                      u"0 0 3 4", u"cs 1 1 1 0 \"5", u"lc10 65280", u"z3", u"sl 0 0 1 1", u"lg0", u"ly0"}));
 }
 
 }  // namespace

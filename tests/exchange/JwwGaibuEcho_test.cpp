@@ -15,7 +15,7 @@ namespace {
 
 // Entities read from the host's lines, then the output state as the command prepares it.
 class EchoTest : public ::testing::Test {
-  protected:
+   protected:
     void Host(const TLines& lines) {
         jg.ReadTempText(TempText(lines));
         jg.S_Init();
@@ -35,8 +35,7 @@ const int32_t kOwn = -1;
 TEST_F(EchoTest, AttributesWrittenOnlyWhenTheyChange) {
     Host({u"lg0", u"ly1", u"lc3", u"lt2", u"0 0 100 0", u"0 10 100 10", u"lc4", u"0 20 100 20"});
     for (int32_t i = 0; i < 3; ++i) jg.S_EntLine(i, kOwn, kOwn, kOwn, kOwn, kOwn);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly1", u"lc3", u"lt2", u"0 0 100 0", u"0 10 100 10", u"lc4",
-                             u"0 20 100 20"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly1", u"lc3", u"lt2", u"0 0 100 0", u"0 10 100 10", u"lc4", u"0 20 100 20"}));
 }
 
 TEST_F(EchoTest, LineOverrides) {
@@ -63,14 +62,12 @@ TEST_F(EchoTest, CircleAndArcTakeLineAttributes) {
     Host({u"lg1", u"ly1", u"lc2", u"lt3", u"ci 1 2 3", u"z2", u"ci 1 2 3 10 80 0.5 15"});
     jg.S_EntCircle(0, kOwn, kOwn, kOwn, kOwn, kOwn);
     jg.S_EntArc(0, kOwn, kOwn, 6, kOwn, kOwn);
-    EXPECT_EQ(Out(), (TLines{u"lg1", u"ly1", u"lc2", u"lt3", u"ci 1 2 3", u"lc6", u"z2",
-                             u"ci 1 2 3 10 80 0.5 15"}));
+    EXPECT_EQ(Out(), (TLines{u"lg1", u"ly1", u"lc2", u"lt3", u"ci 1 2 3", u"lc6", u"z2", u"ci 1 2 3 10 80 0.5 15"}));
 }
 
 TEST_F(EchoTest, TextTypeAndColourOverride) {
     Host({u"hcw 1 2 3.5 4 5 6 7 8 9 10", u"hch 1 2 4 4 5 6 7 8 9 10", u"hcd 0 0 0.5 0 0 0 0 0 0 0",
-          u"hcc 1 2 6 4 5 6 7 8 9 10", u"lg0", u"ly0", u"cn3", u"cc2", u"cn\"$MS Mincho",
-          u"ch 10 20 1 0 \"abc"});
+          u"hcc 1 2 6 4 5 6 7 8 9 10", u"lg0", u"ly0", u"cn3", u"cc2", u"cn\"$MS Mincho", u"ch 10 20 1 0 \"abc"});
     const TLines head{u"lg0", u"ly0"};
     const std::u16string font = u"cn\"$MS Mincho", text = u"ch 10 20 1 0 \"abc";
     struct {
@@ -96,8 +93,8 @@ TEST_F(EchoTest, TextTypeAndColourOverride) {
 TEST_F(EchoTest, FreeSizeTextKeepsItsSizeAndColour) {
     Host({u"lg0", u"ly0", u"cn0 2.5 3 0.25 7", u"cv 0 0 0 1 \" v "});
     jg.S_EntText(0, kOwn, kOwn, kOwn, kOwn);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"cn0 2.5 3 0.25 7", u"cc0", u"cn\"$<ＭＳ ゴシック>",
-                             u"cv 0 0 0 1 \" v "}));
+    EXPECT_EQ(Out(),
+              (TLines{u"lg0", u"ly0", u"cn0 2.5 3 0.25 7", u"cc0", u"cn\"$<ＭＳ ゴシック>", u"cv 0 0 0 1 \" v "}));
 }
 
 TEST_F(EchoTest, SolidColour) {
@@ -107,12 +104,10 @@ TEST_F(EchoTest, SolidColour) {
         int32_t i, colour, rgb;
         std::u16string want;
     } rows[] = {
-        {0, kOwn, 0, u"lc10 255"},    // colour 10: its stored RGB value
-        {0, 10, 65280, u"lc10 65280"},
-        {0, 4, 65280, u"lc4"},        // the RGB argument counts only with colour 10
-        {1, kOwn, 0, u"lc4"},
-        {1, 10, 255, u"lc10 255"},
-        {1, 10, -1, u"lc10 0"},       // limited by the solid-colour command
+        {0, kOwn, 0, u"lc10 255"},                             // colour 10: its stored RGB value
+        {0, 10, 65280, u"lc10 65280"}, {0, 4, 65280, u"lc4"},  // the RGB argument counts only with colour 10
+        {1, kOwn, 0, u"lc4"},          {1, 10, 255, u"lc10 255"},
+        {1, 10, -1, u"lc10 0"},  // limited by the solid-colour command
     };
     for (const auto& r : rows) {
         Restart();
@@ -125,8 +120,7 @@ TEST_F(EchoTest, SolidColour) {
 // Only the two-point solid and the second circular form carry a width.
 TEST_F(EchoTest, SolidWidths) {
     Host({u"lw3", u"lg0", u"ly0", u"lc1", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1", u"sl 0 0 1 0 1 1 0 1",
-          u"sc 0 0 5 1 0 0 360 0", u"se 0 0 5 1 0 0 360 100", u"so 0 0 5 1 0 0 360 2",
-          u"sg 0 0 5 1 0 0 360 2"});
+          u"sc 0 0 5 1 0 0 360 0", u"se 0 0 5 1 0 0 360 100", u"so 0 0 5 1 0 0 360 2", u"sg 0 0 5 1 0 0 360 2"});
     jg.S_EntSolid2(0, kOwn, kOwn, kOwn, 0, 7);
     jg.S_EntSolid3(0, kOwn, kOwn, kOwn, 0);
     jg.S_EntSolid4(0, kOwn, kOwn, kOwn, 0);
@@ -134,9 +128,8 @@ TEST_F(EchoTest, SolidWidths) {
     jg.S_EntSolidD(0, kOwn, kOwn, kOwn, 0, kOwn);
     jg.S_EntSolidO(0, kOwn, kOwn, kOwn, 0);
     jg.S_EntSolidG(0, kOwn, kOwn, kOwn, 0);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lw7", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1",
-                             u"sl 0 0 1 0 1 1 0 1", u"sc 0 0 5 1 0 0 360 0", u"lw3",
-                             u"se 0 0 5 1 0 0 360 100", u"so 0 0 5 1 0 0 360 2",
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lw7", u"sl 0 0 1 1", u"sl 0 0 1 0 1 1", u"sl 0 0 1 0 1 1 0 1",
+                             u"sc 0 0 5 1 0 0 360 0", u"lw3", u"se 0 0 5 1 0 0 360 100", u"so 0 0 5 1 0 0 360 2",
                              u"sg 0 0 5 1 0 0 360 2"}));
 }
 
@@ -150,13 +143,11 @@ TEST_F(EchoTest, PointsAndMarkersUseThePointColour) {
 // The bits written before "msg" reach only the dimension's line when the host's file
 // is read; they must travel back with the dimension.
 TEST_F(EchoTest, DimensionKeepsItsAttributeBits) {
-    Host({u"lg1", u"ly2", u"lc3", u"lt4", u"cn0 2 2 0 5", u"cc1", u"z3", u"msg", u"0 0 100 0",
-          u"cs 40 5 1 0 \"100"});
+    Host({u"lg1", u"ly2", u"lc3", u"lt4", u"cn0 2 2 0 5", u"cc1", u"z3", u"msg", u"0 0 100 0", u"cs 40 5 1 0 \"100"});
     ASSERT_EQ(jg.EntDimN, 1);
     jg.S_EntDim(0, kOwn, kOwn, kOwn, kOwn, kOwn, kOwn, kOwn);
-    EXPECT_EQ(Out(), (TLines{u"lg1", u"ly2", u"lc3", u"lt4", u"cn0 2 2 0 5", u"cc1",
-                             u"cn\"$<ＭＳ ゴシック>", u"z3", u"msg", u"0 0 100 0",
-                             u"cs 40 5 1 0 \"100"}));
+    EXPECT_EQ(Out(), (TLines{u"lg1", u"ly2", u"lc3", u"lt4", u"cn0 2 2 0 5", u"cc1", u"cn\"$<ＭＳ ゴシック>", u"z3",
+                             u"msg", u"0 0 100 0", u"cs 40 5 1 0 \"100"}));
 }
 
 // Colour, line type and width of a dimension are its line's; the text's size and
@@ -167,8 +158,8 @@ TEST_F(EchoTest, DimensionAttributesFromItsParts) {
     jg.EntDim[0].lin.att.Col = 6;
     jg.EntDim[0].lin.att.Ltp = 2;
     jg.S_EntDim(0, kOwn, kOwn, kOwn, kOwn, kOwn, 4, 8);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc6", u"lt2", u"cn0 3 3 0 4", u"cc8",
-                             u"cn\"$<ＭＳ ゴシック>", u"msg", u"0 0 10 0", u"cs 5 1 1 0 \"10"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc6", u"lt2", u"cn0 3 3 0 4", u"cc8", u"cn\"$<ＭＳ ゴシック>", u"msg",
+                             u"0 0 10 0", u"cs 5 1 1 0 \"10"}));
 }
 
 TEST_F(EchoTest, ZusunWritesBzFirst) {
@@ -192,33 +183,31 @@ TEST_F(EchoTest, ZusunWritesBzFirst) {
 }
 
 TEST_F(EchoTest, PolylinesSingleInEntAllTogetherInEntAllp) {
-    const TLines host{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 10 0", u"10 0 10 10", u"#",
-                      u"ci 0 0 5", u"20 0 30 0"};
+    const TLines host{u"lg0",      u"ly0",        u"lc1", u"lt1",      u"pl",
+                      u"0 0 10 0", u"10 0 10 10", u"#",   u"ci 0 0 5", u"20 0 30 0"};
     Host(host);
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 10 0", u"10 0 10 10",
-                             u"ci 0 0 5", u"20 0 30 0"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 10 0", u"10 0 10 10", u"ci 0 0 5", u"20 0 30 0"}));
     Restart();
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"20 0 30 0", u"pl",
-                             u"0 0 10 0", u"10 0 10 10", u"#"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"20 0 30 0", u"pl", u"0 0 10 0",
+                             u"10 0 10 10", u"#"}));
 }
 
 // "pl" follows the first line's attribute lines and precedes its bits.
 TEST_F(EchoTest, PolylineOpensAfterAttributesBeforeBits) {
-    Host({u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"lc2", u"pl", u"z1", u"0 0 10 0", u"z2",
-          u"10 0 10 10", u"#"});
+    Host({u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"lc2", u"pl", u"z1", u"0 0 10 0", u"z2", u"10 0 10 10", u"#"});
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"lc2", u"pl", u"z1",
-                             u"0 0 10 0", u"z2", u"10 0 10 10", u"#"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 5", u"lc2", u"pl", u"z1", u"0 0 10 0", u"z2",
+                             u"10 0 10 10", u"#"}));
 }
 
 TEST_F(EchoTest, GroupsInAscendingNumberSkippingEmptyOnes) {
-    Host({u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 1 0", u"#", u"pl", u"#", u"pl", u"0 0 3 0",
-          u"3 0 3 3", u"#", u"ci 0 0 1"});
+    Host({u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 1 0", u"#", u"pl", u"#", u"pl", u"0 0 3 0", u"3 0 3 3", u"#",
+          u"ci 0 0 1"});
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 1", u"pl", u"0 0 1 0", u"#",
-                             u"pl", u"0 0 3 0", u"3 0 3 3", u"#"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 0 0 1", u"pl", u"0 0 1 0", u"#", u"pl", u"0 0 3 0",
+                             u"3 0 3 3", u"#"}));
 }
 
 // Group numbers a caller stored, far beyond anything a file numbers: still in
@@ -230,8 +219,8 @@ TEST_F(EchoTest, HugeGroupNumbers) {
     jg.EntLine[2].CrvNo = 2000000000;
     jg.EntLine[3].CrvNo = 7;
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
-    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 2 0", u"0 0 4 0", u"#", u"pl",
-                             u"0 0 1 0", u"0 0 3 0", u"#"}));
+    EXPECT_EQ(Out(), (TLines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 2 0", u"0 0 4 0", u"#", u"pl", u"0 0 1 0",
+                             u"0 0 3 0", u"#"}));
 }
 
 TEST_F(EchoTest, PolylineFormClosesWhenTheNextEntryIsNotItsGroup) {
@@ -241,7 +230,7 @@ TEST_F(EchoTest, PolylineFormClosesWhenTheNextEntryIsNotItsGroup) {
         TLines want;
         int32_t cnOut;
     } rows[] = {
-        {0, 0, 0, {u"pl", u"0 0 1 0"}, 1},       // entry 1 is the group's next line
+        {0, 0, 0, {u"pl", u"0 0 1 0"}, 1},        // entry 1 is the group's next line
         {0, 1, 0, {u"pl", u"0 0 1 0", u"#"}, 0},  // entry 2 is a circle
         {1, 1, 1, {u"1 0 1 1", u"#"}, 0},         // the group already open
         {0, 5, 0, {u"pl", u"0 0 1 0", u"#"}, 0},  // beyond the index
@@ -253,8 +242,7 @@ TEST_F(EchoTest, PolylineFormClosesWhenTheNextEntryIsNotItsGroup) {
         const TLines before = Out();
         int32_t cn = r.cnIn;
         jg.S_EntLine(r.i, r.j, cn, kOwn, kOwn, kOwn, kOwn, kOwn);
-        EXPECT_EQ(TLines(jg.t_Mem.begin() + static_cast<long>(before.size()), jg.t_Mem.begin() + jg.t_MemN),
-                  r.want)
+        EXPECT_EQ(TLines(jg.t_Mem.begin() + static_cast<long>(before.size()), jg.t_Mem.begin() + jg.t_MemN), r.want)
             << "row " << &r - rows;
         EXPECT_EQ(cn, r.cnOut) << "row " << &r - rows;
     }
@@ -271,12 +259,10 @@ TEST_F(EchoTest, BlockReferencesAreSkipped) {
 }
 
 TEST_F(EchoTest, WholeModelPassesEachRoleItsArgument) {
-    Host({u"lw1", u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"pt 1 1", u"ch 0 0 1 0 \"t",
-          u"sl 0 0 1 1"});
+    Host({u"lw1", u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"pt 1 1", u"ch 0 0 1 0 \"t", u"sl 0 0 1 1"});
     jg.S_EntAll(2, 3, 4, 5, 6, 7, 8, 9);
-    EXPECT_EQ(Out(), (TLines{u"lg2", u"ly3", u"lc4", u"lt5", u"lw6", u"0 0 1 0", u"pn4", u"pt 1 1",
-                             u"cn0 3 3 0 7", u"cc8", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"t",
-                             u"sl 0 0 1 1", u"lg0", u"ly0"}));
+    EXPECT_EQ(Out(), (TLines{u"lg2", u"ly3", u"lc4", u"lt5", u"lw6", u"0 0 1 0", u"pn4", u"pt 1 1", u"cn0 3 3 0 7",
+                             u"cc8", u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"t", u"sl 0 0 1 1", u"lg0", u"ly0"}));
     Restart();
     // Colour 10 takes the solid RGB argument, for the solid only.
     jg.S_EntAll(-1, -1, 10, -1, -1, -1, -1, 255);
@@ -316,8 +302,7 @@ TEST_F(EchoTest, EscapeAtTheStartDiscardsEverything) {
         Restart();
         jg.S_LGrp(2), jg.S_Lay(3);
         jg.SendMem(u"h#before");
-        polylines ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1)
-                  : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+        polylines ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1) : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
         EXPECT_EQ(Out(), (TLines{u"lg2", u"ly3"})) << "polylines " << polylines;
     }
 }
@@ -351,8 +336,7 @@ TEST_F(EchoTest, EscapePolledAtEveryHundredthEntityAndPerGroup) {
         Restart();
         polls = 0;
         SetEscapePollForTest([&] { return ++polls == r.pressAt; });
-        r.polylines ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1)
-                    : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
+        r.polylines ? jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1) : jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
         EXPECT_EQ(polls, r.pressAt) << "row " << &r - rows;
         EXPECT_EQ(Out(), (TLines{u"lg1", u"ly1"})) << "row " << &r - rows;
     }

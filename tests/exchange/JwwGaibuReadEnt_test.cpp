@@ -127,12 +127,25 @@ TEST(EntityLines, WrongTokenCountsFallThrough) {
         int32_t lines;  // lines made, 0 or 1
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     } rows[] = {
-        {u"ci 0 0 5 ", 0},        {u"ci 10 20 5 0 90", 0}, {u"ci 10 20 5 0 90 1", 0}, {u"pt 1", 0},
-        {u"pt 1 2 3 4", 0},       {u"sl 0 0 1 1 2 2 3", 0}, {u"sc 1 2 3 4 5 6 7", 0},  {u"BL 1 2", 0},
-        {u"ch 0 0 1 0", 0},       {u"hk", 0},               {u"unknown", 0},           {u"1 2 3", 0},
+        {u"ci 0 0 5 ", 0},
+        {u"ci 10 20 5 0 90", 0},
+        {u"ci 10 20 5 0 90 1", 0},
+        {u"pt 1", 0},
+        {u"pt 1 2 3 4", 0},
+        {u"sl 0 0 1 1 2 2 3", 0},
+        {u"sc 1 2 3 4 5 6 7", 0},
+        {u"BL 1 2", 0},
+        {u"ch 0 0 1 0", 0},
+        {u"hk", 0},
+        {u"unknown", 0},
+        {u"1 2 3", 0},
         {u"1 2 3 4 5", 0},
-        {u"pt 1 2 3", 1, 0, 1, 2, 3},  {u"hs 1 2 3", 1, 0, 1, 2, 3},  {u"cx 1 2 3x", 1, 0, 1, 2, 0},
-        {u"cs 1 2 3", 1, 0, 1, 2, 3},  {u"sl 1 2 3", 1, 0, 1, 2, 3},  {u"1.5 -2 3e1 .5", 1, 1.5, -2, 30, 0.5},
+        {u"pt 1 2 3", 1, 0, 1, 2, 3},
+        {u"hs 1 2 3", 1, 0, 1, 2, 3},
+        {u"cx 1 2 3x", 1, 0, 1, 2, 0},
+        {u"cs 1 2 3", 1, 0, 1, 2, 3},
+        {u"sl 1 2 3", 1, 0, 1, 2, 3},
+        {u"1.5 -2 3e1 .5", 1, 1.5, -2, 30, 0.5},
         {u"1 2 3 ", 1, 1, 2, 3, 0},
     };
     for (const auto& r : rows) {
@@ -366,9 +379,10 @@ TEST(EntityLines, EntitiesEndTheModes) {
 // order: whatever they are read as, the store stays consistent.
 TEST(EntityLines, RandomLinesKeepTheStoreConsistent) {
     const std::u16string parts[] = {
-        u"ci", u"ch", u"cs", u"pt", u"sl", u"sc", u"se", u"so", u"sg", u"BL", u"msg", u"pl", u"#", u"hp1", u"hhp2ci",
-        u"lg", u"lgn", u"lyF", u"lc10", u"cn$", u"cn0", u"cc", u"z3", u"pn", u"hs", u"hrgb", u"file=", u"0", u"-1.5",
-        u"1e400", u"99999999999", u".", u"\"", u"=", u" ", u"  ", u"\t", u"あ", u"\xD800", u"\xFFFD", u"x",
+        u"ci", u"ch", u"cs",  u"pt",     u"sl",    u"sc",     u"se",     u"so",    u"sg",          u"BL",  u"msg",
+        u"pl", u"#",  u"hp1", u"hhp2ci", u"lg",    u"lgn",    u"lyF",    u"lc10",  u"cn$",         u"cn0", u"cc",
+        u"z3", u"pn", u"hs",  u"hrgb",   u"file=", u"0",      u"-1.5",   u"1e400", u"99999999999", u".",   u"\"",
+        u"=",  u" ",  u"  ",  u"\t",     u"あ",    u"\xD800", u"\xFFFD", u"x",
     };
     std::mt19937 rng(7);
     std::uniform_int_distribution<size_t> part(0, std::size(parts) - 1);
@@ -384,13 +398,12 @@ TEST(EntityLines, RandomLinesKeepTheStoreConsistent) {
     }
     TJGdata g;
     g.ReadTempText(text);
-    const int32_t counts[] = {g.EntLineN, g.EntCircN, g.EntArcN, g.EntTextN, g.EntPntN, g.EntMarkN, g.EntDimN,
-                              g.EntBlkN, g.EntSld2N, g.EntSld3N, g.EntSld4N, g.EntSldCN, g.EntSldEN, g.EntSldON,
-                              g.EntSldGN};
-    const size_t lengths[] = {g.EntLine.size(), g.EntCirc.size(), g.EntArc.size(), g.EntText.size(),
-                              g.EntPnt.size(),  g.EntMark.size(), g.EntDim.size(), g.EntBlk.size(),
-                              g.EntSld2.size(), g.EntSld3.size(), g.EntSld4.size(), g.EntSldC.size(),
-                              g.EntSldE.size(), g.EntSldO.size(), g.EntSldG.size()};
+    const int32_t counts[] = {g.EntLineN, g.EntCircN, g.EntArcN,  g.EntTextN, g.EntPntN,
+                              g.EntMarkN, g.EntDimN,  g.EntBlkN,  g.EntSld2N, g.EntSld3N,
+                              g.EntSld4N, g.EntSldCN, g.EntSldEN, g.EntSldON, g.EntSldGN};
+    const size_t lengths[] = {g.EntLine.size(), g.EntCirc.size(), g.EntArc.size(),  g.EntText.size(), g.EntPnt.size(),
+                              g.EntMark.size(), g.EntDim.size(),  g.EntBlk.size(),  g.EntSld2.size(), g.EntSld3.size(),
+                              g.EntSld4.size(), g.EntSldC.size(), g.EntSldE.size(), g.EntSldO.size(), g.EntSldG.size()};
     int32_t sum = 0;
     int32_t seen[15] = {};
     for (int32_t k = 0; k < 15; ++k) {

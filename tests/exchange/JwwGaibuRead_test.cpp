@@ -31,7 +31,7 @@ std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA
 
 // A file of the given bytes in the test's temporary folder.
 class TTempFile {
-  public:
+   public:
     // A random part in the name keeps test programs of other builds running at the same
     // time out of each other's files.
     TTempFile(const std::string& name, const std::string& bytes)
@@ -42,7 +42,7 @@ class TTempFile {
     ~TTempFile() { std::filesystem::remove(path_); }
     std::u16string Path() const { return Utf8ToUtf16(path_.string()); }
 
-  private:
+   private:
     std::filesystem::path path_;
 };
 
@@ -57,20 +57,20 @@ TEST(Tokenizer, CutsLinesIntoTokens) {
         V want;
     } rows[] = {
         {u"hk 30", {u"hk", u"30"}},
-        {u"  hk   30", {u"hk", u"30"}},                  // leading blanks and runs of blanks
-        {u"hk 30 ", {u"hk", u"30", u""}},                // a trailing blank leaves an empty token
+        {u"  hk   30", {u"hk", u"30"}},    // leading blanks and runs of blanks
+        {u"hk 30 ", {u"hk", u"30", u""}},  // a trailing blank leaves an empty token
         {u"   ", {u""}},
         {u"", {u""}},
         {u"file=C:\\draw\\a b.jww", {u"file=C:\\draw\\a b.jww"}},  // the blank after "=" stays
         {u"x =a b", {u"x", u"=a b"}},
         {u"cs 40 5 10 0 \"100", {u"cs", u"40", u"5", u"10", u"0", u"100"}},
         {u"ch 0 0 1 0 \"a \"b\" = c", {u"ch", u"0", u"0", u"1", u"0", u"a \"b\" = c"}},
-        {u"ab\"cd ef", {u"abcd ef"}},                    // the quotation mark joins its token
+        {u"ab\"cd ef", {u"abcd ef"}},  // the quotation mark joins its token
         {u"cn\"$ＭＳ 明朝", {u"cn$ＭＳ 明朝"}},
-        {u"hk\t30", {u"hk", u"30"}},                     // a tab separates like a blank
+        {u"hk\t30", {u"hk", u"30"}},  // a tab separates like a blank
         {u"\t 1 \t\t2\t", {u"1", u"2", u""}},
         {u"ch 0 0 1 0 \"a\tb", {u"ch", u"0", u"0", u"1", u"0", u"a\tb"}},  // and is kept in the literal
-        {u"ａ　ｂ", {u"ａ　ｂ"}},                          // the full-width space is no separator
+        {u"ａ　ｂ", {u"ａ　ｂ"}},                                          // the full-width space is no separator
     };
     for (const auto& r : rows) EXPECT_EQ(Tokens(r.line), r.want) << Utf16ToUtf8(r.line);
 }
@@ -96,17 +96,91 @@ TEST(Tokenizer, KeepsTheFirst400Tokens) {
 // The token readers agree with TextToFloat and TextToInt to the bit.
 TEST(TokenNumbers, AgreeWithTextToFloatAndTextToInt) {
     std::vector<std::u16string> texts = {
-        u"0", u"-0", u"+0", u"0.0", u"-0.0", u".", u"-.", u"+.", u"", u"-", u"+", u".5", u"-.5", u"5.", u"1e3",
-        u"1E3", u"1e+3", u"1e-3", u"1E", u"1e+", u"e5", u".e5", u"1,5", u"1.5 ", u" 1.5", u"1..5", u"1.2.3",
-        u"123456789012", u"99999999999", u"1e400", u"-1e400", u"1e-400", u"4.9e-324", u"2.2250738585072014e-308",
-        u"1.7976931348623157e308", u"1.7976931348623159e308", u"0e999999999", u"00001.2500", u"0.1", u"0.3",
-        u"1234.56789", u"-1234.567891234", u"9007199254740993", u"1.00000000000000011102230246251565",
-        u"123456789012345678901234567890123456789", u"12345678901234567890123456789012345678901234", u"INF",
-        u"NAN", u"inf", u"nan", u"0x1F", u"$1F", u"x1F", u"2147483647", u"2147483648", u"-2147483648",
-        u"-2147483649", u"+7", u"007", u"1.0", u"１２", u"12a", u"--1", u"+-1", u"999999999", u"-999999999",
-        u"1000000000", u"0000000000012", u"9007199254740992", u"9007199254740993", u"1e22", u"1e23", u"1e-22",
-        u"1e-23", u"123456789012345678", u"1234567890123456789", u"12345678901234567890", u"0.1e-21",
-        u"1234567890123456789e-22", u"1e9999", u"1e-9999", u"1e00022", u"5e-324", u"1E+308", u"-2.5E-3",
+        u"0",
+        u"-0",
+        u"+0",
+        u"0.0",
+        u"-0.0",
+        u".",
+        u"-.",
+        u"+.",
+        u"",
+        u"-",
+        u"+",
+        u".5",
+        u"-.5",
+        u"5.",
+        u"1e3",
+        u"1E3",
+        u"1e+3",
+        u"1e-3",
+        u"1E",
+        u"1e+",
+        u"e5",
+        u".e5",
+        u"1,5",
+        u"1.5 ",
+        u" 1.5",
+        u"1..5",
+        u"1.2.3",
+        u"123456789012",
+        u"99999999999",
+        u"1e400",
+        u"-1e400",
+        u"1e-400",
+        u"4.9e-324",
+        u"2.2250738585072014e-308",
+        u"1.7976931348623157e308",
+        u"1.7976931348623159e308",
+        u"0e999999999",
+        u"00001.2500",
+        u"0.1",
+        u"0.3",
+        u"1234.56789",
+        u"-1234.567891234",
+        u"9007199254740993",
+        u"1.00000000000000011102230246251565",
+        u"123456789012345678901234567890123456789",
+        u"12345678901234567890123456789012345678901234",
+        u"INF",
+        u"NAN",
+        u"inf",
+        u"nan",
+        u"0x1F",
+        u"$1F",
+        u"x1F",
+        u"2147483647",
+        u"2147483648",
+        u"-2147483648",
+        u"-2147483649",
+        u"+7",
+        u"007",
+        u"1.0",
+        u"１２",
+        u"12a",
+        u"--1",
+        u"+-1",
+        u"999999999",
+        u"-999999999",
+        u"1000000000",
+        u"0000000000012",
+        u"9007199254740992",
+        u"9007199254740993",
+        u"1e22",
+        u"1e23",
+        u"1e-22",
+        u"1e-23",
+        u"123456789012345678",
+        u"1234567890123456789",
+        u"12345678901234567890",
+        u"0.1e-21",
+        u"1234567890123456789e-22",
+        u"1e9999",
+        u"1e-9999",
+        u"1e00022",
+        u"5e-324",
+        u"1E+308",
+        u"-2.5E-3",
     };
     std::mt19937 rng(42);
     std::uniform_real_distribution<double> coord(-100000.0, 100000.0);
@@ -182,8 +256,8 @@ TEST(HeaderLines, SetTheirFields) {
              EXPECT_EQ(g.ZumenYsize, 297);
          }},
         {{u"hzs 420"}, [](const TJGdata& g) { EXPECT_EQ(g.ZumenXsize, 1189); }},
-        {{u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 11 12 13 14 15 16 17 18 19 20",
-          u"hcd .1 .2 .3 .4 .5 .6 .7 .8 .9 1", u"hcc 1 2 3 4 5 6 7 8 9 10 99"},
+        {{u"hcw 1 2 3 4 5 6 7 8 9 10", u"hch 11 12 13 14 15 16 17 18 19 20", u"hcd .1 .2 .3 .4 .5 .6 .7 .8 .9 1",
+          u"hcc 1 2 3 4 5 6 7 8 9 10 99"},
          [](const TJGdata& g) {
              for (int32_t k = 1; k <= 10; ++k) {
                  EXPECT_EQ(g.Mojisyu[k].w, k);
@@ -408,11 +482,11 @@ TEST(IndicatedPoints, NumberSuffixAndRange) {
         double x = 0, y = 0;
         int32_t sta = 0;
     } rows[] = {
-        {u"hp1 10 20", 1, 10, 20, 0},  {u"hp2- 5 6", 2, 5, 6, 1},     {u"hp3ln 7 8", 3, 7, 8, 2},
-        {u"hp4ci 1 2", 4, 1, 2, 3},    {u"hp3ch 0 0", 3, 0, 0, 4},    {u"hp99 1 2", 99, 1, 2, 0},
-        {u"hp12ch- 1 2", 12, 1, 2, 4}, {u"hp5 1 2 3 4", 5, 1, 2, 0},  {u"hp6 1 ", 6, 1, 0, 0},
-        {u"hp100 1 2", 0, 0, 0, 0},    {u"hp0 1 2", 0, 0, 0, 0},      {u"hp-1 1 2", 0, 0, 0, 0},
-        {u"hpx 1 2", 0, 0, 0, 0},      {u"hp 1 2", 0, 0, 0, 0},       {u"hp1 10", 0, 0, 0, 0},
+        {u"hp1 10 20", 1, 10, 20, 0},  {u"hp2- 5 6", 2, 5, 6, 1},    {u"hp3ln 7 8", 3, 7, 8, 2},
+        {u"hp4ci 1 2", 4, 1, 2, 3},    {u"hp3ch 0 0", 3, 0, 0, 4},   {u"hp99 1 2", 99, 1, 2, 0},
+        {u"hp12ch- 1 2", 12, 1, 2, 4}, {u"hp5 1 2 3 4", 5, 1, 2, 0}, {u"hp6 1 ", 6, 1, 0, 0},
+        {u"hp100 1 2", 0, 0, 0, 0},    {u"hp0 1 2", 0, 0, 0, 0},     {u"hp-1 1 2", 0, 0, 0, 0},
+        {u"hpx 1 2", 0, 0, 0, 0},      {u"hp 1 2", 0, 0, 0, 0},      {u"hp1 10", 0, 0, 0, 0},
         {u"hp", 0, 0, 0, 0},
     };
     for (const auto& r : rows) {
@@ -553,11 +627,18 @@ TEST(TempFile, BadBytesAreAbsorbed) {
         const char* name;
         std::string bytes;
     } rows[] = {
-        {"bad_utf8.txt", Bytes("\xEF\xBB\xBFlgn\xFF\xC0\x80" "a\r\nhk 30\r\nlyn\xE3\x81\r\n")},
+        {"bad_utf8.txt", Bytes("\xEF\xBB\xBFlgn\xFF\xC0\x80"
+                               "a\r\nhk 30\r\nlyn\xE3\x81\r\n")},
         {"bad_cp932.txt", Bytes("lgn\x81\r\nhk 30\r\nlyn\x82\xFF\x80\xA0\r\n\xFC")},
-        {"odd_utf16le.txt", Bytes("\xFF\xFEh\0k\0 \0" "3\0" "0\0\r\0\n\0l")},
-        {"odd_utf16be.txt", Bytes("\xFE\xFF\0h\0k\0 \0" "3\0" "0\0\r\0\nx")},
-        {"lone_surrogate.txt", Bytes("\xFF\xFEh\0k\0 \0" "3\0" "0\0\r\0\n\0l\0g\0n\0\x00\xD8\r\0\n\0")},
+        {"odd_utf16le.txt", Bytes("\xFF\xFEh\0k\0 \0"
+                                  "3\0"
+                                  "0\0\r\0\n\0l")},
+        {"odd_utf16be.txt", Bytes("\xFE\xFF\0h\0k\0 \0"
+                                  "3\0"
+                                  "0\0\r\0\nx")},
+        {"lone_surrogate.txt", Bytes("\xFF\xFEh\0k\0 \0"
+                                     "3\0"
+                                     "0\0\r\0\n\0l\0g\0n\0\x00\xD8\r\0\n\0")},
         {"nul.txt", Bytes("hk 30\r\n\0hk 40\r\n")},
         {"mark_only.txt", Bytes("\xEF\xBB\xBF")},
     };
@@ -639,10 +720,14 @@ TEST(TempFile, LargeFilesReadAsOneText) {
     const char16_t* breaks[] = {u"\r\n", u"\r", u"\n", u"\r\n"};
     for (int32_t i = 0; i < 70000; ++i) {
         const std::u16string no = IntToText(i);
-        if (i % 5 == 0) text += u"ch " + no + u" 1 1 0 \"寸法テキスト " + no;
-        else if (i % 7 == 0) text += u"pl";
-        else if (i % 11 == 0) text += u"#";
-        else text += no + u".25 -" + no + u" 1e2 " + no + u".5";
+        if (i % 5 == 0)
+            text += u"ch " + no + u" 1 1 0 \"寸法テキスト " + no;
+        else if (i % 7 == 0)
+            text += u"pl";
+        else if (i % 11 == 0)
+            text += u"#";
+        else
+            text += no + u".25 -" + no + u" 1e2 " + no + u".5";
         text += breaks[i % 4];
     }
     const std::string utf8 = Utf16ToUtf8(text);
@@ -662,7 +747,11 @@ TEST(TempFile, LargeFilesReadAsOneText) {
     // Unmarked lines that begin like a mark, and bytes that decode to nothing valid.
     std::string odd;
     for (int32_t i = 0; i < 110000; ++i) {
-        odd += (i % 3 == 0) ? "\xFF\xFE" "1 2 3 4\r\n" : (i % 3 == 1) ? "\xEF\xBB\xBF" "5 6 7 8\n" : "lyn\x81\r";
+        odd += (i % 3 == 0)   ? "\xFF\xFE"
+                                "1 2 3 4\r\n"
+               : (i % 3 == 1) ? "\xEF\xBB\xBF"
+                                "5 6 7 8\n"
+                              : "lyn\x81\r";
     }
     ExpectFileReadsAsWholeText("large_marks.txt", odd);
     ExpectFileReadsAsWholeText("large_bad_utf8.txt", "\xEF\xBB\xBF" + odd);

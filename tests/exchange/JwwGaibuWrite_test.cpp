@@ -33,7 +33,7 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
 
 // A fresh folder per test, removed afterwards.
 class AnswerFileTest : public WriterTest {
-  protected:
+   protected:
     void SetUp() override {
         WriterTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -65,7 +65,10 @@ class AnswerFileTest : public WriterTest {
 }  // namespace
 
 TEST_F(AnswerFileTest, EmptyBufferAnswersHq) {
-    struct { bool utf8; std::string bytes; } rows[] = {
+    struct {
+        bool utf8;
+        std::string bytes;
+    } rows[] = {
         {false, "hq\r\n"},
         {true, "\xEF\xBB\xBFhq\r\n"},
     };
@@ -93,10 +96,15 @@ TEST_F(AnswerFileTest, LinesAreWrittenUnchangedInEitherEncoding) {
     jg.SendMem(u"cs 0 0 1 0 \" 寸法 \"");
     jg.SendMem(u"  ");
     jg.SendMem(u"ch 0 0 1 0 \"é😀");
-    struct { bool utf8; std::string bytes; } rows[] = {
+    struct {
+        bool utf8;
+        std::string bytes;
+    } rows[] = {
         {false, "cs 0 0 1 0 \" \x90\xA1\x96\x40 \"\r\n  \r\nch 0 0 1 0 \"??\r\n"},
-        {true, "\xEF\xBB\xBF" "cs 0 0 1 0 \" \xE5\xAF\xB8\xE6\xB3\x95 \"\r\n  \r\n"
-               "ch 0 0 1 0 \"\xC3\xA9\xF0\x9F\x98\x80\r\n"},
+        {true,
+         "\xEF\xBB\xBF"
+         "cs 0 0 1 0 \" \xE5\xAF\xB8\xE6\xB3\x95 \"\r\n  \r\n"
+         "ch 0 0 1 0 \"\xC3\xA9\xF0\x9F\x98\x80\r\n"},
     };
     for (const auto& r : rows) {
         jg.MojiCode = r.utf8;

@@ -15,9 +15,9 @@ TEST(DataModel, CreateGivesDefaults) {
     EXPECT_EQ(jg.LGrpStat.size(), 16u);
     EXPECT_EQ(jg.w_Font, u"<ＭＳ ゴシック>");
     EXPECT_EQ(jg.w_Font.size(), 9u);
-    for (int32_t c : {jg.EntN, jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN, jg.EntMarkN,
-                      jg.EntDimN, jg.EntBlkN, jg.EntSld2N, jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN,
-                      jg.EntSldON, jg.EntSldGN, jg.t_MemN, jg.t_PLineN, jg.IPointN})
+    for (int32_t c : {jg.EntN, jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN, jg.EntPntN, jg.EntMarkN, jg.EntDimN,
+                      jg.EntBlkN, jg.EntSld2N, jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
+                      jg.EntSldGN, jg.t_MemN, jg.t_PLineN, jg.IPointN})
         EXPECT_EQ(c, 0);
     for (double s : jg.LGrpScale) EXPECT_EQ(s, 1.0);
     EXPECT_EQ(jg.ZumenXsize, 1189);

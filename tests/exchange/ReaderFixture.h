@@ -22,7 +22,7 @@ inline std::u16string TempText(const std::vector<std::u16string>& lines) {
 }
 
 class ReaderTest : public ::testing::Test {
-  protected:
+   protected:
     void Read(const std::vector<std::u16string>& lines) { jg.ReadTempText(TempText(lines)); }
     void ReadRaw(const std::u16string& text) { jg.ReadTempText(text); }
     TJGdata jg;

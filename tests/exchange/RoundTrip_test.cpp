@@ -15,11 +15,11 @@ namespace {
 
 // Awkward values: negative zero, the smallest fixed-form step, the first
 // scientific magnitude, fifteen significant digits.
-constexpr double kNegZero = -0.0, kTiny = 1e-5, kHuge = 1e15, kLong = 123456.789012345,
-                 kLongNeg = -98765.4321098765, kSmallSci = 1.23456789012345e-7;
+constexpr double kNegZero = -0.0, kTiny = 1e-5, kHuge = 1e15, kLong = 123456.789012345, kLongNeg = -98765.4321098765,
+                 kSmallSci = 1.23456789012345e-7;
 
 class RoundTripTest : public ::testing::Test {
-  protected:
+   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / "hdim-roundtrip";
         fs::create_directories(dir);
@@ -105,7 +105,8 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
              EXPECT_EQ(e.he, -0.5);
              EXPECT_EQ(e.ka, 0);
          }},
-        {"text with quotation marks and blanks", [](TJGdata& w) { w.S_Text(7, kLong, kTiny, kNegZero, -1, u"  \"引用\" a=b \""); },
+        {"text with quotation marks and blanks",
+         [](TJGdata& w) { w.S_Text(7, kLong, kTiny, kNegZero, -1, u"  \"引用\" a=b \""); },
          [](const TJGdata& r) {
              ExpectOnly(r, kEntText);
              const TJwwEntText& e = r.EntText[0];
@@ -116,7 +117,8 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
              EXPECT_EQ(e.y2, -1);
              EXPECT_EQ(e.st, u"  \"引用\" a=b \"");
          }},
-        {"Japanese text led by a full-width blank", [](TJGdata& w) { w.S_Text(0, 1, 2, 0.5, 0.866025403784439, u"\u3000寸法線ｱｲｳ"); },
+        {"Japanese text led by a full-width blank",
+         [](TJGdata& w) { w.S_Text(0, 1, 2, 0.5, 0.866025403784439, u"\u3000寸法線ｱｲｳ"); },
          [](const TJGdata& r) {
              ExpectOnly(r, kEntText);
              EXPECT_EQ(r.EntText[0].no, 0);

@@ -26,7 +26,7 @@ enum class TLeft {
 };
 
 class SaveFaults : public testing::Test {
-  protected:
+   protected:
     // An answer of `lines` line commands; 10000 of them are about 150 KB.
     void Prepare(int lines, bool utf8) {
         jg.MojiCode = utf8;
@@ -43,9 +43,7 @@ class SaveFaults : public testing::Test {
 
     static fs::path HostFile(const TFaultDir& dir) { return dir.path() / "JWC_TEMP.TXT"; }
 
-    static void WriteHostFile(const TFaultDir& dir) {
-        ASSERT_TRUE(fault::WriteBytes(HostFile(dir), kHostInput));
-    }
+    static void WriteHostFile(const TFaultDir& dir) { ASSERT_TRUE(fault::WriteBytes(HostFile(dir), kHostInput)); }
 
     void SaveAndExpect(TFaultDir& dir, TLeft left) {
         const fs::path fn = HostFile(dir);
@@ -66,15 +64,9 @@ class SaveFaults : public testing::Test {
         EXPECT_EQ(after, before) << "a temporary file was left beside the exchange file";
 
         switch (left) {
-            case TLeft::Answer:
-                EXPECT_TRUE(present && bytes == answer) << "the answer is not whole";
-                break;
-            case TLeft::Nothing:
-                EXPECT_FALSE(present) << "the host would find a file: " << bytes.substr(0, 40);
-                break;
-            case TLeft::HostFile:
-                EXPECT_TRUE(present && bytes == kHostInput) << "the host's file changed";
-                break;
+            case TLeft::Answer: EXPECT_TRUE(present && bytes == answer) << "the answer is not whole"; break;
+            case TLeft::Nothing: EXPECT_FALSE(present) << "the host would find a file: " << bytes.substr(0, 40); break;
+            case TLeft::HostFile: EXPECT_TRUE(present && bytes == kHostInput) << "the host's file changed"; break;
             case TLeft::HostFileOrNothing:
                 EXPECT_TRUE(!present || bytes == kHostInput) << "the host's file changed";
                 break;
@@ -87,8 +79,8 @@ class SaveFaults : public testing::Test {
     TJGdata jg;
 };
 
-#define FAULT_DIR(name, limit)                       \
-    TFaultDir name(limit);                           \
+#define FAULT_DIR(name, limit) \
+    TFaultDir name(limit);     \
     if (!name.ok()) GTEST_SKIP() << name.why()
 
 #define MAKE_FAULT(dir, call) \

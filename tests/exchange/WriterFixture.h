@@ -10,12 +10,10 @@
 
 using TLines = std::vector<std::u16string>;
 
-inline TLines BufferLines(const TJGdata& jg) {
-    return TLines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
+inline TLines BufferLines(const TJGdata& jg) { return TLines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN); }
 
 class WriterTest : public ::testing::Test {
-  protected:
+   protected:
     void SetUp() override { jg.S_Init(); }
     TLines Out() const { return BufferLines(jg); }
     TJGdata jg;

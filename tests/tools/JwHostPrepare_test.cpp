@@ -34,8 +34,7 @@ class PrepareTest : public ::testing::Test {
 TEST_F(PrepareTest, DefaultsAreAnA3DrawingAtOneToHundred) {
     TJGdata jg;
     PrepareAndRead({}, jg);
-    for (double s : jg.LGrpScale)
-        EXPECT_EQ(s, 100);
+    for (double s : jg.LGrpScale) EXPECT_EQ(s, 100);
     EXPECT_EQ(jg.ZumenXsize, 420);
     EXPECT_EQ(jg.ZumenYsize, 297);
     EXPECT_EQ(jg.Jikukaku, 0);
@@ -88,8 +87,7 @@ TEST_F(PrepareTest, PointsScaleAndAngleAsAsked) {
             EXPECT_EQ(jg.IPoints[static_cast<size_t>(k)].x, r.p[k - 1][0]);
             EXPECT_EQ(jg.IPoints[static_cast<size_t>(k)].y, r.p[k - 1][1]);
         }
-        for (double s : jg.LGrpScale)
-            EXPECT_EQ(s, r.scale);
+        for (double s : jg.LGrpScale) EXPECT_EQ(s, r.scale);
         EXPECT_EQ(jg.Jikukaku, r.angle);
         EXPECT_EQ(jg.MojiCode, r.utf8);
         EXPECT_EQ(Bytes().substr(0, 3) == "\xEF\xBB\xBF", r.utf8);

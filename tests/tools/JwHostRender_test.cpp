@@ -44,12 +44,10 @@ class RenderTest : public ::testing::Test {
     std::vector<TSvgElem> Render(const std::string& answer, bool withInput = true, const std::string& extra = {}) {
         std::string bytes;
         std::istringstream in(answer);
-        for (std::string line; std::getline(in, line);)
-            bytes += line + "\r\n";
+        for (std::string line; std::getline(in, line);) bytes += line + "\r\n";
         Write("answer.txt", extra + bytes);
         std::vector<std::u16string> args = {P("answer.txt"), u"-o", P("out.svg")};
-        if (withInput)
-            args.insert(args.end(), {u"--input", P("host.txt")});
+        if (withInput) args.insert(args.end(), {u"--input", P("host.txt")});
         EXPECT_EQ(CmdRender(args), 0);
         std::ifstream f(dir / "out.svg", std::ios::binary);
         svg.assign(std::istreambuf_iterator<char>(f), {});
@@ -144,8 +142,7 @@ TEST_F(RenderTest, MarkersTakeTheShapesOfTheirSymbols) {
     auto all = Render(answer);
     std::vector<TSvgElem> shapes;
     for (const TSvgElem& e : all)
-        if (e.group == "marker")
-            shapes.push_back(e);
+        if (e.group == "marker") shapes.push_back(e);
     ASSERT_EQ(shapes.size(), std::size(rows));
     for (size_t i = 0; i < shapes.size(); ++i) {
         EXPECT_EQ(shapes[i].name, rows[i].elem) << "code " << rows[i].code;
@@ -173,8 +170,7 @@ TEST_F(RenderTest, MarkerTurnsWithItsAngle) {
     auto all = Render("pt 0 0 1 180 6\npt 0 1000 1 90 9\n");
     std::vector<TSvgElem> shapes;
     for (const TSvgElem& e : all)
-        if (e.group == "marker")
-            shapes.push_back(e);
+        if (e.group == "marker") shapes.push_back(e);
     ASSERT_EQ(shapes.size(), 2u);
     std::vector<double> tri = Numbers(shapes[0].At("points"));
     EXPECT_NEAR(tri[2], 375, 1e-9);  // turned by 180: the base lies to the right
@@ -255,8 +251,7 @@ TEST_F(RenderTest, PictureIsFittedToItsContentsWithMarginAndGrid) {
     EXPECT_NEAR(all[0].Num("height") / all[0].Num("width"), vb[3] / vb[2], 0.01);
     size_t gridLines = 0;
     for (const TSvgElem& e : all)
-        if (e.group == "grid" && e.name == "line")
-            ++gridLines;
+        if (e.group == "grid" && e.name == "line") ++gridLines;
     EXPECT_GE(gridLines, 10u);
 }
 
@@ -277,10 +272,10 @@ TEST_F(RenderTest, BadArgumentsAndMissingFilesWriteNothing) {
 
 TEST_F(RenderTest, ExtremeNumbersStillGiveAFinitePicture) {
     const char* rows[] = {
-        "1e300 0 -1e300 0\n",                       // beyond any grid
-        "ci 0 0 5 1e300 0 1 0\n",                   // a sweep no full turn can be added to
-        "ci 0 0 5 0 1e400 1 0\n",                   // an angle beyond double
-        "1e20 1e20 1e20 1.000000000000001e20\n",   // too small to see so far out
+        "1e300 0 -1e300 0\n",                     // beyond any grid
+        "ci 0 0 5 1e300 0 1 0\n",                 // a sweep no full turn can be added to
+        "ci 0 0 5 0 1e400 1 0\n",                 // an angle beyond double
+        "1e20 1e20 1e20 1.000000000000001e20\n",  // too small to see so far out
         "pt 1e20 1e20 1 0 7\n",
         "pt 0 0 1e300 0 6\n",
         "sc 0 0 5 1 0 0 1e300 5\nso 0 0 5 1 0 0 90 10\n",

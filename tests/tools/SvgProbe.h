@@ -28,8 +28,7 @@ inline std::vector<TSvgElem> ParseSvg(const std::string& svg) {
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (m[1] == "/") {
-            if (m[2] == "g" && !groups.empty())
-                groups.pop_back();
+            if (m[2] == "g" && !groups.empty()) groups.pop_back();
             continue;
         }
         TSvgElem e;
@@ -42,8 +41,7 @@ inline std::vector<TSvgElem> ParseSvg(const std::string& svg) {
             size_t start = static_cast<size_t>(m.position(0) + m.length(0));
             e.text = svg.substr(start, svg.find("</text>", start) - start);
         }
-        if (e.name == "g" && m[4] != "/")
-            groups.push_back(e.At("class"));
+        if (e.name == "g" && m[4] != "/") groups.push_back(e.At("class"));
         out.push_back(e);
     }
     return out;
@@ -53,8 +51,7 @@ inline std::vector<TSvgElem> ParseSvg(const std::string& svg) {
 inline std::vector<TSvgElem> OfClass(const std::vector<TSvgElem>& all, const std::string& cls) {
     std::vector<TSvgElem> out;
     for (const TSvgElem& e : all)
-        if (e.At("class") == cls)
-            out.push_back(e);
+        if (e.At("class") == cls) out.push_back(e);
     return out;
 }
 

@@ -148,8 +148,11 @@ TEST(TextCodec, AnsiCodePage932BothWays) {
 
 // Byte 80 is a character of its own in Windows' code page 932.
 TEST(TextCodec, AnsiByte80) {
-    EXPECT_EQ(DecodeText("a\x80" "b"), u"a\u0080b");
-    EXPECT_EQ(Hex(EncodeAnsi(u"a\u0080b")), Hex("a\x80" "b"));
+    EXPECT_EQ(DecodeText("a\x80"
+                         "b"),
+              u"a\u0080b");
+    EXPECT_EQ(Hex(EncodeAnsi(u"a\u0080b")), Hex("a\x80"
+                                                "b"));
 }
 
 // No best-fit look-alikes: what the code page lacks is written as "?".

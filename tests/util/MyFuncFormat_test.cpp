@@ -18,7 +18,7 @@ std::string Narrow(const std::u16string& text) {
 
 // Separators set for one test, the system's restored afterwards.
 class RegionalSeparators : public ::testing::Test {
-protected:
+   protected:
     void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // A fresh folder named in Japanese, as the host's install folders often are.
 class FileFunctions : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         // Tests may run in parallel processes: the test's name and a clock tick keep folders apart.
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
