@@ -51,7 +51,7 @@ struct TDimCase {
 };
 
 // Expected answers worked out separately, step by step in double arithmetic, by
-// dimension_expected.py beside this file.
+// tests/gen/dimension_expected.py.
 const TDimCase kCases[] = {
     {"AxisAngle0",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",

@@ -1,5 +1,5 @@
 // Sine, cosine and atan2, bit for bit against glibc's results and against the doubles
-// nearest the true values (table from tools/gen_math_table.py). The double-double
+// nearest the true values (table from tests/gen/gen_math_table.py). The double-double
 // versions run on every platform, so Linux checks the code Windows uses.
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Usage: python3 tests/command/dimension_expected.py > rows.txt
+# Usage: python3 tests/gen/dimension_expected.py > rows.txt
 # Works out, independently of the C++ code, the answer lines that the horizontal dimension
 # must give for the cases of Dimension_test.cpp (printed as C++ table rows), and writes the
 # code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
