@@ -1,5 +1,5 @@
 // Shared pieces of the dialog tests: a window that records what the dialog asks of it,
-// a throw-away folder for the executable, its exchange file and its settings file.
+// lines of an answer compared one by one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MyFunc.h"
+#include "TempFolder.h"
 #include "Unit1.h"
 
 // Records every request as one readable line, in order.
@@ -34,44 +35,6 @@ class TFakeWindow : public TFormWindow {
 };
 
 inline std::u16string FocusEntry(TControlId id) { return u"focus " + IntToText(static_cast<int32_t>(id)); }
-
-namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TTempFolder {
-   public:
-    TTempFolder() {
-        std::error_code ec;
-        const fs::path base = fs::temp_directory_path(ec);
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
-            const fs::path p = base / ("hdimtest" + std::to_string(random()));
-            if (fs::create_directory(p, ec)) Path = p;
-        }
-    }
-    ~TTempFolder() {
-        std::error_code ec;
-        if (!Path.empty()) fs::remove_all(Path, ec);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    fs::path Path;
-    std::u16string Exe() const { return (Path / "hdim.exe").u16string(); }
-    fs::path File(const std::string& name) const { return Path / name; }
-};
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline bool Exists(const fs::path& path) { return fs::exists(path); }
 
 // Splits bytes that must consist of lines each ended by CR LF; a line without its CR LF
 // fails the test.
