@@ -1,0 +1,82 @@
+// The preview of the dimension OK would write: OK's checks, then the construction into
+// a scratch copy of the host's data (the command buffer fresh from S_Init, as OK finds
+// it), then those command lines read back as the host reads them and turned into the
+// drawing list. The dialog's own data object and the exchange file are never touched.
+#include "Preview.h"
+
+#include "Dimension.h"
+
+namespace {
+
+const char16_t* const kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
+
+// What the reader took from the host's file: everything the construction may consult,
+// none of the selected entities (it draws no entity of the host's).
+void CopyHostState(const TJGdata& from, TJGdata& to) {
+    to.MojiCode = from.MojiCode;
+    to.Jikukaku = from.Jikukaku;
+    to.ZumenFile = from.ZumenFile;
+    std::copy(std::begin(from.LGrpScale), std::end(from.LGrpScale), std::begin(to.LGrpScale));
+    to.ZumenXsize = from.ZumenXsize;
+    to.ZumenYsize = from.ZumenYsize;
+    std::copy(std::begin(from.Mojisyu), std::end(from.Mojisyu), std::begin(to.Mojisyu));
+    std::copy(std::begin(from.RGB), std::end(from.RGB), std::begin(to.RGB));
+    to.Zusun = from.Zusun;
+    to.AreaX1 = from.AreaX1;
+    to.AreaY1 = from.AreaY1;
+    to.AreaX2 = from.AreaX2;
+    to.AreaY2 = from.AreaY2;
+    to.CurLGrp = from.CurLGrp;
+    to.CurLay = from.CurLay;
+    to.CurCol = from.CurCol;
+    to.CurLtp = from.CurLtp;
+    to.CurWid = from.CurWid;
+    to.CurMjs = from.CurMjs;
+    to.CurMjsW = from.CurMjsW;
+    to.CurMjsH = from.CurMjsH;
+    to.CurMjsD = from.CurMjsD;
+    to.CurMjsC = from.CurMjsC;
+    to.CurFont = from.CurFont;
+    to.IPoints = from.IPoints;
+    to.IPointN = from.IPointN;
+    to.WidF = from.WidF;
+    to.LGrpStat = from.LGrpStat;
+    to.LGrpName = from.LGrpName;
+    to.LayStat = from.LayStat;
+    to.LayName = from.LayName;
+}
+
+}  // namespace
+
+TPreview MakePreview(const TForm1& form) {
+    TPreview p;
+    const TCheckResult check = form.CheckSettings();
+    if (!check.ok) {
+        p.Message = check.message;
+        return p;
+    }
+    if (!form.JG) return p;
+    const TJGdata& host = *form.JG;
+
+    TJGdata scratch;
+    CopyHostState(host, scratch);
+    scratch.S_Init();
+    if (!BuildDimension(scratch, TakeDimSnapshot(form, CurrentScale(host)))) {
+        p.Message = kZeroLengthMessage;
+        return p;
+    }
+
+    // The host reads the answer with its own scales and text types.
+    std::u16string answer;
+    for (int32_t i = 0; i < scratch.t_MemN; ++i) {
+        answer += scratch.t_Mem[static_cast<size_t>(i)];
+        answer += u"\r\n";
+    }
+    TJGdata reader;
+    CopyHostState(host, reader);
+    reader.ReadTempText(answer);
+    p.List = MakeDrawList(reader, 0, true);
+    for (const TDrawItem& it : p.List.Items)
+        if (it.Kind == TDrawKind::Text) p.ValueText = it.Text;
+    return p;
+}

@@ -1,0 +1,222 @@
+// The dialog's preview: OK's checks shown in place of a drawing, the zero-length refusal,
+// the drawing list of the answer OK would write, and the file remembering the pane.
+#include "Preview.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FormTestKit.h"
+
+namespace {
+
+// The host at 1:50 in group 0, text type 3 current, measuring 3640 across.
+const std::string kHost =
+    "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\n"
+    "hcw 2 2.5 3 4 5 6 7 8 9 10\r\n"
+    "hch 2 2.5 3 4 5 6 7 8 9 10\r\n"
+    "hcd 0 0 0.5 0 0 0 0 0 0 0\r\n"
+    "hcc 2 2 2 2 2 2 2 2 2 2\r\n"
+    "lg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n"
+    "hp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n";
+
+// The dialog shown on a host file in its own folder, the current text type picked.
+struct TPreviewRun {
+    TTempFolder Dir;
+    TFakeWindow Window;
+    TForm1 Form{&Window};
+
+    explicit TPreviewRun(const std::string& host = kHost) {
+        Window.Form = &Form;
+        WriteBytes(Dir.File("JWC_TEMP.TXT"), host);
+        Form.FormShow(Dir.Exe());
+        Form.ComboBox3.ItemIndex = 0;
+    }
+    // The drawing list of the answer OK writes, read back after the host's file as the
+    // host reads it.
+    TDrawList AnswerList() {
+        Form.Button1Click();
+        EXPECT_TRUE(Form.OKflag);
+        Form.FormClose();
+        TJGdata jg;
+        jg.ReadTempText(Utf8ToUtf16(kHost));
+        const int32_t first = jg.EntN;
+        jg.OpenTempFile(Dir.File("JWC_TEMP.TXT").u16string());
+        return MakeDrawList(jg, first, false);
+    }
+};
+
+std::vector<const TDrawItem*> OfClass(const TDrawList& list, const std::string& cls) {
+    std::vector<const TDrawItem*> out;
+    for (const TDrawItem& it : list.Items)
+        if (cls == it.Class) out.push_back(&it);
+    return out;
+}
+
+class PreviewTest : public ::testing::Test {
+   protected:
+    void SetUp() override { SetRegionalSeparatorsForTest(u'.', u','); }
+    void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
+};
+
+}  // namespace
+
+TEST_F(PreviewTest, FailingCheckIsShownInsteadOfTheDrawing) {
+    struct {
+        const char* name;
+        std::function<void(TForm1&)> change;
+        const char16_t* message;
+    } rows[] = {
+        {"no text type", [](TForm1& f) { f.ComboBox3.ItemIndex = -1; }, u"寸法値の文字種類を指定して下さい"},
+        {"arrow length 0", [](TForm1& f) { f.Edit7.Text = u"0"; }, u"矢印の長さを入力して下さい"},
+        {"arrow angle 180", [](TForm1& f) { f.Edit8.Text = u"180"; }, u"矢印の角度を入力して下さい"},
+        {"magnification in letters", [](TForm1& f) { f.Edit1.Text = u"abc"; },
+         u"端点（点マーカ）の倍率を指定して下さい"},
+        {"overshoot below 0", [](TForm1& f) { f.Edit9.Text = u"-1"; }, u"逆矢印の寸法はみだし距離　を入力して下さい"},
+        // Only the first failing check, as OK reports it.
+        {"two at once",
+         [](TForm1& f) {
+             f.Edit6.Text = u"-1";
+             f.ComboBox2.ItemIndex = -1;
+         },
+         u"終点側の端点・矢印を指定して下さい"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPreviewRun run;
+        r.change(run.Form);
+        const TPreview p = MakePreview(run.Form);
+        EXPECT_EQ(p.Message, r.message);
+        EXPECT_TRUE(p.List.Items.empty());
+        EXPECT_TRUE(p.ValueText.empty());
+        // No message box, no focus change: the user stays where he types.
+        EXPECT_TRUE(run.Window.Log.empty());
+        EXPECT_FALSE(run.Form.OKflag);
+    }
+}
+
+TEST_F(PreviewTest, ZeroLengthShowsTheRefusalAndWritesNothing) {
+    const std::string host = "hp1 10 0\r\nhp2 10 50\r\nhp3 30 20\r\n";
+    TPreviewRun run(host);
+    const TPreview p = MakePreview(run.Form);
+    EXPECT_EQ(p.Message, u"寸法が「0」になりますので作図出来ません");
+    EXPECT_TRUE(p.List.Items.empty());
+    EXPECT_TRUE(run.Window.Log.empty());
+    EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), host);
+}
+
+TEST_F(PreviewTest, DrawsWhatOkWritesAndLeavesEveryFileAlone) {
+    TPreviewRun run;
+    const TPreview p = MakePreview(run.Form);
+    ASSERT_TRUE(p.Message.empty());
+    // Two extension lines, the dimension line and two wings at each end.
+    const auto lines = OfClass(p.List, "line");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_DOUBLE_EQ(lines[0]->P[0].x, 0);
+    EXPECT_DOUBLE_EQ(lines[0]->P[0].y, 100);   // 2 mm from the measured point at 1:50
+    EXPECT_DOUBLE_EQ(lines[0]->P[1].y, 1600);  // 2 mm beyond the dimension line
+    EXPECT_DOUBLE_EQ(lines[2]->P[1].x, 3640);
+    EXPECT_EQ(lines[2]->Stroke, PackRGB(0, 0, 0));  // the host's colour 2
+    const auto texts = OfClass(p.List, "text");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Text, u"3640");
+    EXPECT_DOUBLE_EQ(texts[0]->Height, 150);  // type 3: 3 mm at 1:50
+    EXPECT_EQ(p.ValueText, u"3640");
+    EXPECT_EQ(OfClass(p.List, "ipoint").size(), 3u);
+    // The dialog's own data still waits for OK with an empty command buffer.
+    EXPECT_EQ(run.Form.JG->t_MemN, 0);
+    EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), kHost);
+    EXPECT_FALSE(Exists(run.Dir.File("hdim.dat")));
+    EXPECT_FALSE(Exists(run.Dir.File("hdim.pre")));
+
+    // The very lines OK then writes.
+    const TDrawList answer = run.AnswerList();
+    std::vector<TDrawItem> shown;
+    for (const TDrawItem& it : p.List.Items)
+        if (it.Kind != TDrawKind::IPoint) shown.push_back(it);
+    ASSERT_EQ(shown.size(), answer.Items.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_STREQ(shown[i].Class, answer.Items[i].Class);
+        ASSERT_EQ(shown[i].P.size(), answer.Items[i].P.size());
+        for (size_t k = 0; k < shown[i].P.size(); ++k) {
+            EXPECT_EQ(shown[i].P[k].x, answer.Items[i].P[k].x);
+            EXPECT_EQ(shown[i].P[k].y, answer.Items[i].P[k].y);
+        }
+    }
+}
+
+TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
+    struct {
+        const char* name;
+        std::function<void(TForm1&)> change;
+        const char16_t* want;
+    } rows[] = {
+        {"defaults", [](TForm1&) {}, u"3640"},
+        {"grouped, one decimal shown, unit",
+         [](TForm1& f) {
+             f.CheckBox1.Checked = f.CheckBox2.Checked = true;
+             f.ComboBox4.ItemIndex = 1;
+             f.RadioGroup1.ItemIndex = 1;
+         },
+         u"3,640.0mm"},
+        {"metres, full width, prefix",
+         [](TForm1& f) {
+             f.RadioGroup2.ItemIndex = 1;
+             f.CheckBox3.Checked = true;
+             f.Edit2.Text = u"W=";
+         },
+         u"W=３．６４"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPreviewRun run;
+        r.change(run.Form);
+        EXPECT_EQ(MakePreview(run.Form).ValueText, r.want);
+    }
+}
+
+TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {
+    // One dimension entity in place of the line and text.
+    {
+        TPreviewRun run;
+        run.Form.CheckBox4.Checked = true;
+        const TPreview p = MakePreview(run.Form);
+        EXPECT_EQ(OfClass(p.List, "dim").size(), 1u);
+        EXPECT_EQ(OfClass(p.List, "dim-text").size(), 1u);
+        EXPECT_EQ(OfClass(p.List, "line").size(), 6u);
+        EXPECT_EQ(p.ValueText, u"3640");
+    }
+    // Marks too long for the line are turned outwards, with the overshoot lines.
+    {
+        TPreviewRun run("hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhp1 0 0\r\nhp2 100 0\r\nhp3 50 100\r\n");
+        run.Form.ComboBox1.ItemIndex = 6;  // ▲, 7.5 mm x 50 each
+        const TPreview p = MakePreview(run.Form);
+        const auto marks = OfClass(p.List, "mark");
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->MarkCode, 6);
+        EXPECT_LT(marks[0]->P[1].x, 0) << "the start marker lies outside";
+        const auto lines = OfClass(p.List, "line");
+        ASSERT_EQ(lines.size(), 7u);               // extension lines, dimension line, two overshoots, two wings
+        EXPECT_DOUBLE_EQ(lines[3]->P[1].x, -100);  // 2 mm at 1:50 beyond the start
+    }
+}
+
+TEST(PreviewState, FileBesideTheSettingsRemembersThePane) {
+    EXPECT_EQ(PreviewStateFile(u"C:\\tools\\hdim.dat"), u"C:\\tools\\hdim.pre");
+    EXPECT_EQ(PreviewStateFile(u"C:\\my.tools\\hdim"), u"C:\\my.tools\\hdim.pre");
+    TTempFolder dir;
+    const std::u16string file = dir.File("hdim.pre").u16string();
+    EXPECT_FALSE(ReadPreviewOpen(file)) << "first run: closed";
+    ASSERT_TRUE(WritePreviewOpen(file, true));
+    EXPECT_EQ(ReadBytes(dir.File("hdim.pre")), kUtf8Mark + "1\r\n");
+    EXPECT_TRUE(ReadPreviewOpen(file));
+    ASSERT_TRUE(WritePreviewOpen(file, false));
+    EXPECT_FALSE(ReadPreviewOpen(file));
+    // Only the one file: no temporary left beside it, no settings file.
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u);
+    WriteBytes(dir.File("hdim.pre"), "rubbish");
+    EXPECT_FALSE(ReadPreviewOpen(file));
+}
