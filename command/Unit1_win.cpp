@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MyFunc.h"
+#include "Preview_win.h"
 #include "Unit1.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr int kIdLabelBase = 200;    // + label number
 constexpr int kIdLabelM = 299;
 constexpr int kIdPanel1 = 301;
 constexpr int kIdPanel2 = 302;
+constexpr int kIdPreview = 310;
 
 enum class TKind { Label, Status, Combo, Edit, Check, Radio, Group, Button, Memo };
 
@@ -117,6 +119,8 @@ const TDef kDefs[] = {
     {1, TKind::Status, kIdLabelM, 0, 350, 494, 16, L"LabelM", false, false},
     {2, TKind::Button, IDOK, 4, 4, 85, 35, L"ＯＫ (&Y)", false, false},
     {2, TKind::Button, IDCANCEL, 100, 4, 130, 35, L"キャンセル (&N)", false, false},
+    // In the free right part of the button bar, after Cancel: opens and closes the preview.
+    {2, TKind::Button, kIdPreview, 360, 4, 130, 35, L"プレビュー (&P) >>", false, false},
 };
 
 struct TPanelDef {
@@ -162,11 +166,13 @@ UINT DpiOf(HWND hwnd) {
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
-// The window size that gives the client area its size at this dpi.
-SIZE FrameSize(UINT dpi) {
+// The window size that gives the client area its size at this dpi, wider by the
+// preview pane while it is open.
+SIZE FrameSize(UINT dpi, bool withPane = false) {
     using Fn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const Fn adjustForDpi = User32Proc<Fn>("AdjustWindowRectExForDpi");
-    RECT rc{0, 0, MulDiv(kClientWidth, static_cast<int>(dpi), 96), MulDiv(kClientHeight, static_cast<int>(dpi), 96)};
+    const int width = kClientWidth + (withPane ? kPreviewPaneWidth : 0);
+    RECT rc{0, 0, MulDiv(width, static_cast<int>(dpi), 96), MulDiv(kClientHeight, static_cast<int>(dpi), 96)};
     if (!adjustForDpi || !adjustForDpi(&rc, kFormStyle, FALSE, kFormExStyle, dpi))
         AdjustWindowRectEx(&rc, kFormStyle, FALSE, kFormExStyle);
     return SIZE{rc.right - rc.left, rc.bottom - rc.top};
@@ -271,6 +277,9 @@ class TForm1Win final : public TFormWindow {
     void UpdateRadioTabStops();
     void PlaceWindow();
     void Close();
+    void SetPaneOpen(bool open);
+    void OnSettingChanged(int id, int code);
+    void RedrawPreview();
 
     HINSTANCE Instance;
     TForm1 Form;
@@ -281,6 +290,9 @@ class TForm1Win final : public TFormWindow {
     HFONT Font = nullptr;
     HFONT GothicFont = nullptr;
     HWND SavedFocus = nullptr;
+    HWND Pane = nullptr;
+    bool PaneOpen = false;
+    bool PaneOpenAtStart = false;
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -399,6 +411,7 @@ void TForm1Win::Layout() {
         SetWindowPos(p.hwnd, nullptr, Scale(d.x), Scale(d.y), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ReleaseDC(Hwnd, dc);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
     if (oldFont) DeleteObject(oldFont);
     if (oldGothic) DeleteObject(oldGothic);
 }
@@ -533,7 +546,7 @@ void TForm1Win::GetWindowPos(int32_t& left, int32_t& top) {
 // outside every monitor (one was unplugged since): then the window moves onto the
 // nearest monitor's work area, where the user can see it.
 void TForm1Win::PlaceWindow() {
-    const SIZE size = FrameSize(Dpi);
+    const SIZE size = FrameSize(Dpi, PaneOpen);
     const int w = size.cx, h = size.cy;
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Form.Fmx, -kFar, kFar), y = std::clamp(Form.Fmy, -kFar, kFar);
@@ -558,11 +571,38 @@ void TForm1Win::Close() {
     if (!Shown) return;
     FormFromControls();
     Form.FormClose();
+    // The pane's file beside the settings, written only when the user changed it.
+    if (PaneOpen != PaneOpenAtStart) WritePreviewOpen(PreviewStateFile(Form.DatFile), PaneOpen);
+}
+
+// Opening widens the window to the right by the pane; closing narrows it back.
+void TForm1Win::SetPaneOpen(bool open) {
+    PaneOpen = open;
+    SetWindowTextW(Item(kIdPreview), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
+    const SIZE size = FrameSize(Dpi, open);
+    SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
+    if (open) RedrawPreview();
+}
+
+// Every change of a setting redraws the open pane at once, from the controls as they
+// are now; the focus and the dialog's messages stay as they were.
+void TForm1Win::OnSettingChanged(int id, int code) {
+    if (!PaneOpen || ClosePending || Closed) return;
+    if (code != EN_CHANGE && code != CBN_SELCHANGE && code != BN_CLICKED) return;
+    if (id == IDOK || id == IDCANCEL || id == kIdPreview) return;
+    RedrawPreview();
+}
+
+void TForm1Win::RedrawPreview() {
+    FormFromControls();
+    ShowPreview(Pane, MakePreview(Form));
 }
 
 void TForm1Win::OnCreate() {
     Dpi = DpiOf(Hwnd);
     CreateControls();
+    Pane = CreatePreviewPane(Hwnd, Instance);
     Layout();
     ControlsFromForm();
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
@@ -574,6 +614,9 @@ void TForm1Win::OnFirstShow() {
     Shown = true;
     Form.FormShow(ExePath());
     ControlsFromForm();
+    // The pane opens as the user left it in the last run; the first run shows it closed.
+    PaneOpenAtStart = ReadPreviewOpen(PreviewStateFile(Form.DatFile));
+    if (PaneOpenAtStart) SetPaneOpen(true);
     PlaceWindow();
 }
 
@@ -581,11 +624,12 @@ void TForm1Win::OnFirstShow() {
 void TForm1Win::OnDpiChanged(UINT dpi, const RECT& proposed) {
     Dpi = dpi;
     Layout();
-    const SIZE size = FrameSize(Dpi);
+    const SIZE size = FrameSize(Dpi, PaneOpen);
     SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// OK and Cancel hand the controls to the form; a radio click moves its group's tab stop.
+// OK and Cancel hand the controls to the form; the preview button opens or closes the
+// pane; a radio click moves its group's tab stop.
 // False for what the form does not handle (also every click once closing has begun).
 bool TForm1Win::OnClick(int id, int code) {
     if (code != BN_CLICKED || ClosePending || Closed) return false;
@@ -595,6 +639,8 @@ bool TForm1Win::OnClick(int id, int code) {
     } else if (id == IDCANCEL) {
         FormFromControls();
         Form.Button2Click();
+    } else if (id == kIdPreview) {
+        SetPaneOpen(!PaneOpen);
     } else if (id >= kIdRadioBase && id < kIdRadioBase + 4) {
         UpdateRadioTabStops();
     }
@@ -638,6 +684,7 @@ LRESULT TForm1Win::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case DM_GETDEFID: return MAKELRESULT(IDOK, DC_HASDEFID);
         case WM_COMMAND:
+            OnSettingChanged(LOWORD(wp), HIWORD(wp));
             if (OnClick(LOWORD(wp), HIWORD(wp))) return 0;
             break;
         case WM_CTLCOLORSTATIC: return BackgroundOf(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
