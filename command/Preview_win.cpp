@@ -96,8 +96,9 @@ void PaintIPoint(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& a
     LineTo(dc, p.x, p.y + a + 1);
     const std::wstring label = L"P" + std::to_wstring(it.No);
     SetTextColor(dc, Ref(it.Stroke));
-    SetTextAlign(dc, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
-    TextOutW(dc, p.x + r, p.y - r, label.c_str(), static_cast<int>(label.size()));
+    // Below and right of the mark: the dimension line often runs through point 3.
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    TextOutW(dc, p.x + r, p.y + r, label.c_str(), static_cast<int>(label.size()));
 }
 
 void PaintItem(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area, UINT dpi) {

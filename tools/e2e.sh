@@ -84,6 +84,7 @@ check_table() {
 302|0|TPanel|0|366|494|41|
 1|302|Button|4|4|85|35|ＯＫ (&Y)
 2|302|Button|100|4|130|35|キャンセル (&N)
+310|302|Button|360|4|130|35|プレビュー (&P) >>
 206|301|Static|8|8|-|-|始点
 207|301|Static|8|32|-|-|終点
 215|301|Static|8|52|-|-|（線矢印）
@@ -169,7 +170,8 @@ EOF
   expect "note scroll bar, no tab stop" "$((s & 0x210000))" "$((0x200000))"
   expect "status centred" "$(($(ctl 299 style) & 3))" 1
 
-  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,1,2]"
+  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,1,2,310]"
+  expect "preview pane closed" "$(P pane | jq -r .visible)" false
   focus_is 100
 }
 
@@ -230,6 +232,67 @@ else
   fail "no hdim.dat"
 fi
 expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.dat hdim.exe "
+
+# The preview: its button widens the window by the pane, every change redraws the pane
+# at once, a failing OK check shows there (the focus stays), and OK then writes byte
+# for byte what it writes without the preview.
+pane() { P pane | jq -r "$1"; }
+new_case "preview follows every change; OK's answer unchanged" "プレビュー 表示"
+launch
+P press 310
+for _ in $(seq 30); do [[ $(pane .visible) == true ]] && break; sleep 0.1; done
+expect "client size with the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "814x407"
+expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "<< プレビュー (&P)"
+(($(pane .message) > 0)) || fail "the failing check (no text type) is not shown in the pane"
+focus_is 310
+h0=$(pane .hash)
+P select 102 0
+(($(pane .message) == 0)) || fail "the pane still shows the message after the choice"
+h1=$(pane .hash)
+[[ "$h1" != "$h0" ]] || fail "choosing the text type did not redraw the pane"
+P settext 111 6
+h2=$(pane .hash)
+[[ "$h2" != "$h1" ]] || fail "typing an arrow length did not redraw the pane"
+P select 100 7
+[[ "$(pane .hash)" != "$h2" ]] || fail "choosing the start mark did not redraw the pane"
+P select 100 0
+expect "same settings, same picture" "$(pane .hash)" "$h2"
+P settext 112 180
+(($(pane .message) > 0)) || fail "the failing angle check is not shown in the pane"
+P msgbox 0.5 >/dev/null && fail "a message box opened"
+focus_is 310
+P settext 112 15
+timing=$(P retype 111 7 6 25)  # ends on 6, as typed above
+echo "  preview redraw, typing into an edit: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing")"
+P press 1
+finish
+expect "pane remembered open" "$(od -An -tx1 "$dir/hdim.pre" | tr -d ' \n')" efbbbf310d0a
+expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
+with_preview=$dir
+
+new_case "the same settings without the preview" "プレビュー なし"
+launch
+P select 102 0
+P settext 111 6
+P press 1
+finish
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+cmp -s "$dir/JWC_TEMP.TXT" "$with_preview/JWC_TEMP.TXT" || fail "the answer differs from the one written with the preview"
+cmp -s "$dir/hdim.dat" "$with_preview/hdim.dat" || fail "the settings differ from those written with the preview"
+[[ ! -e "$dir/hdim.pre" ]] || fail "hdim.pre written though the pane never opened"
+
+new_case "the pane opens as it was left and closes again" "プレビュー 表示"
+launch
+expect "pane open at start" "$(pane .visible)" true
+expect "client size with the pane" "$(P window | jq -r .clientw)" 814
+P press 310
+for _ in $(seq 30); do [[ $(pane .visible) == false ]] && break; sleep 0.1; done
+expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
+expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "プレビュー (&P) >>"
+P press 2
+finish
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
+expect "pane remembered closed" "$(tail -c +4 "$dir/hdim.pre" | tr -d '\r\n')" 0
 
 # Settings restored from the file; a window stored wholly off screen (a monitor
 # since unplugged) comes back onto the screen; one partly on screen stays put.

@@ -10,8 +10,12 @@
 //   taborder              the ids that Tab visits, from the first
 //   focus                 the id of the control with the input focus
 //   settext ID TEXT       set an edit's text
-//   select ID INDEX       select a list item (-1: none)
-//   check ID 0|1          set a check box or radio button
+//   select ID INDEX       select a list item (-1: none), reported to the dialog as a choice
+//   check ID 0|1          set a check box or radio button, reported to the dialog as a click
+//   pane                  the preview pane: shown or not, place, and its pixels summed up
+//                         (hash, how many are not white, how many in the message colour)
+//   retype ID A B N       set an edit's text to A and B in turn, N times each: the time
+//                         each change takes until the dialog has handled (and painted) it
 //   press ID              click a button
 //   msgbox [SECONDS]      wait for a message box; print its text, icon and buttons
 //   msgbox-ok             press the message box's OK button
@@ -19,6 +23,8 @@
 //   acp                   the ANSI code page of this Wine prefix (932 for Japanese)
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -254,6 +260,85 @@ int MessageBoxInfo(HWND box) {
     return 0;
 }
 
+// The pane's pixels as they are on the screen.
+int Pane(HWND form) {
+    HWND pane = nullptr;
+    EnumChildWindows(
+        form,
+        [](HWND h, LPARAM lp) -> BOOL {
+            if (ClassOf(h) != L"THdimPreview") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&pane));
+    if (!pane) {
+        Out(L"{\"visible\":false}");
+        return 0;
+    }
+    RECT rc;
+    GetClientRect(pane, &rc);
+    const int w = rc.right, h = rc.bottom;
+    POINT at{0, 0};
+    ClientToScreen(pane, &at);
+    POINT inForm = at;
+    ScreenToClient(form, &inForm);
+    std::wstring line = L"{\"visible\":" + std::wstring(IsWindowVisible(pane) ? L"true" : L"false") + L",\"x\":" +
+                        Num(inForm.x) + L",\"y\":" + Num(inForm.y) + L",\"w\":" + Num(w) + L",\"h\":" + Num(h);
+    if (IsWindowVisible(pane) && w > 0 && h > 0) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HDC screen = GetDC(nullptr);
+        HDC mem = CreateCompatibleDC(screen);
+        HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, w, h, screen, at.x, at.y, SRCCOPY);
+        GdiFlush();
+        unsigned long long hash = 1469598103934665603ull;
+        long long ink = 0, message = 0;
+        const auto* px = static_cast<const unsigned int*>(bits);
+        for (long long i = 0; i < static_cast<long long>(w) * h; ++i) {
+            const unsigned int c = px[i] & 0xFFFFFF;
+            hash = (hash ^ c) * 1099511628211ull;
+            ink += c != 0xFFFFFF;
+            message += c == 0xA00000;  // RGB(160, 0, 0) as the DIB holds it
+        }
+        SelectObject(mem, old);
+        DeleteObject(bmp);
+        DeleteDC(mem);
+        ReleaseDC(nullptr, screen);
+        wchar_t buf[24];
+        wsprintfW(buf, L"\"%08lx%08lx\"", static_cast<unsigned long>(hash >> 32), static_cast<unsigned long>(hash));
+        line += L",\"hash\":" + std::wstring(buf) + L",\"ink\":" + Num(ink) + L",\"message\":" + Num(message);
+    }
+    Out(line + L"}");
+    return 0;
+}
+
+// WM_SETTEXT is sent, so it returns when the dialog has handled the change, its
+// preview painted included.
+int Retype(HWND edit, const std::wstring& a, const std::wstring& b, int n) {
+    LARGE_INTEGER freq, t0, t1;
+    QueryPerformanceFrequency(&freq);
+    double total = 0, worst = 0;
+    for (int i = 0; i < 2 * n; ++i) {
+        QueryPerformanceCounter(&t0);
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((i % 2 ? b : a).c_str()));
+        QueryPerformanceCounter(&t1);
+        const double ms = 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart);
+        total += ms;
+        if (ms > worst) worst = ms;
+    }
+    wchar_t buf[96];
+    swprintf(buf, 96, L"{\"changes\":%d,\"mean_ms\":%.3f,\"max_ms\":%.3f}", 2 * n, total / (2 * n), worst);
+    Out(buf);
+    return 0;
+}
+
 int Fail(const std::wstring& why) {
     Out(L"{\"error\":" + Json(why) + L"}");
     return 1;
@@ -305,6 +390,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (cmd == L"focus") return Focus(form);
+    if (cmd == L"pane") return Pane(form);
     if (args.size() < 2) return Fail(L"missing control id");
     HWND h = Control(form, _wtoi(args[1].c_str()));
     if (!h) return Fail(L"no control " + args[1]);
@@ -317,14 +403,23 @@ int wmain(int argc, wchar_t** argv) {
         SendMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(args[2].c_str()));
         return 0;
     }
+    // A choice or a click by the user is reported to the control's parent; setting the
+    // state alone is not.
+    const WPARAM id = static_cast<WPARAM>(GetDlgCtrlID(h));
     if (cmd == L"select") {
         SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(args[2].c_str())), 0);
+        SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
         return 0;
     }
     if (cmd == L"check") {
         const bool on = _wtoi(args[2].c_str()) != 0;
         SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(GetParent(h), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(h));
         return 0;
+    }
+    if (cmd == L"retype") {
+        if (args.size() < 5) return Fail(L"retype ID A B N");
+        return Retype(h, args[2], args[3], std::max(1, _wtoi(args[4].c_str())));
     }
     return Fail(L"unknown command " + cmd);
 }
