@@ -48,7 +48,7 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
 
 }  // namespace
 
-TPreview MakePreview(const TForm1& form) {
+TPreview TPreviewMaker::Make(const TForm1& form) {
     TPreview p;
     const TCheckResult check = form.CheckSettings();
     if (!check.ok) {
@@ -58,25 +58,29 @@ TPreview MakePreview(const TForm1& form) {
     if (!form.JG) return p;
     const TJGdata& host = *form.JG;
 
-    TJGdata scratch;
-    CopyHostState(host, scratch);
-    scratch.S_Init();
-    if (!BuildDimension(scratch, TakeDimSnapshot(form, CurrentScale(host)))) {
+    // DataInit keeps the arrays' memory: the entity arrays grow by a thousand entries at
+    // once, and fresh ones on every keystroke would cost more than all the rest.
+    Scratch.DataInit();
+    CopyHostState(host, Scratch);
+    Scratch.S_Init();
+    if (!BuildDimension(Scratch, TakeDimSnapshot(form, CurrentScale(host)))) {
         p.Message = kZeroLengthMessage;
         return p;
     }
 
     // The host reads the answer with its own scales and text types.
     std::u16string answer;
-    for (int32_t i = 0; i < scratch.t_MemN; ++i) {
-        answer += scratch.t_Mem[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < Scratch.t_MemN; ++i) {
+        answer += Scratch.t_Mem[static_cast<size_t>(i)];
         answer += u"\r\n";
     }
-    TJGdata reader;
-    CopyHostState(host, reader);
-    reader.ReadTempText(answer);
-    p.List = MakeDrawList(reader, 0, true);
+    Reader.DataInit();
+    CopyHostState(host, Reader);
+    Reader.ReadTempText(answer);
+    p.List = MakeDrawList(Reader, 0, true);
     for (const TDrawItem& it : p.List.Items)
         if (it.Kind == TDrawKind::Text) p.ValueText = it.Text;
     return p;
 }
+
+TPreview MakePreview(const TForm1& form) { return TPreviewMaker().Make(form); }

@@ -16,7 +16,18 @@ struct TPreview {
 };
 
 // Runs OK's checks and the construction on the form's current state into a scratch
-// copy of the host's data; shows nothing, focuses nothing and writes no file.
+// copy of the host's data; shows nothing, focuses nothing and writes no file. Keeps its
+// scratch data from one redraw to the next, so that a keystroke costs no fresh memory.
+class TPreviewMaker {
+   public:
+    TPreview Make(const TForm1& form);
+
+   private:
+    TJGdata Scratch;  // the construction's command buffer
+    TJGdata Reader;   // those lines read back as the host reads them
+};
+
+// A one-off TPreviewMaker.
 TPreview MakePreview(const TForm1& form);
 
 // The file beside the settings file that remembers whether the pane was open

@@ -291,6 +291,7 @@ class TForm1Win final : public TFormWindow {
     HFONT GothicFont = nullptr;
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
+    TPreviewMaker Previewer;
     bool PaneOpen = false;
     bool PaneOpenAtStart = false;
     bool Shown = false;
@@ -596,7 +597,7 @@ void TForm1Win::OnSettingChanged(int id, int code) {
 
 void TForm1Win::RedrawPreview() {
     FormFromControls();
-    ShowPreview(Pane, MakePreview(Form));
+    ShowPreview(Pane, Previewer.Make(Form));
 }
 
 void TForm1Win::OnCreate() {

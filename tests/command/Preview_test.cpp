@@ -202,6 +202,27 @@ TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {
     }
 }
 
+// One maker serves every keystroke of a run: nothing of one redraw stays in the next.
+TEST_F(PreviewTest, MakerKeepsNothingFromTheRedrawBefore) {
+    TPreviewRun run;
+    TPreviewMaker maker;
+    const TPreview first = maker.Make(run.Form);
+    run.Form.CheckBox4.Checked = true;
+    run.Form.ComboBox2.ItemIndex = 7;
+    const TPreview changed = maker.Make(run.Form);
+    EXPECT_EQ(OfClass(changed.List, "dim").size(), 1u);
+    EXPECT_EQ(OfClass(changed.List, "mark").size(), 1u);
+    run.Form.CheckBox4.Checked = false;
+    run.Form.ComboBox2.ItemIndex = 0;
+    const TPreview again = maker.Make(run.Form);
+    ASSERT_EQ(again.List.Items.size(), first.List.Items.size());
+    for (size_t i = 0; i < again.List.Items.size(); ++i) {
+        EXPECT_STREQ(again.List.Items[i].Class, first.List.Items[i].Class) << "item " << i;
+        EXPECT_EQ(again.List.Items[i].P.size(), first.List.Items[i].P.size()) << "item " << i;
+    }
+    EXPECT_EQ(again.ValueText, first.ValueText);
+}
+
 TEST(PreviewState, FileBesideTheSettingsRemembersThePane) {
     EXPECT_EQ(PreviewStateFile(u"C:\\tools\\hdim.dat"), u"C:\\tools\\hdim.pre");
     EXPECT_EQ(PreviewStateFile(u"C:\\my.tools\\hdim"), u"C:\\my.tools\\hdim.pre");

@@ -1,0 +1,73 @@
+// One redraw of the dialog's preview after a keystroke: OK's checks, the construction
+// into a scratch copy, the lines read back and turned into the drawing list. To be read
+// against the frame budget of 16 ms, and against a peer measured in the same run: the
+// construction alone, as OK runs it. The painting (GDI) is timed under Wine by
+// preview_paint_timing.exe.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Dimension.h"
+#include "MyFunc.h"
+#include "Preview.h"
+#include "TempFolder.h"
+
+namespace {
+
+// The host at 1:50 with ten text types, measuring 3640 across; selected entities as a
+// user picks them before starting the command.
+std::string HostFile() {
+    std::string s =
+        "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\n"
+        "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\n"
+        "hcd 0 0 0.5 0 0 0 0 0 0 0\r\nhcc 2 2 2 2 2 2 2 2 2 2\r\n"
+        "lg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\nhp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n";
+    for (int i = 0; i < 1000; ++i) s += std::to_string(i) + " 0 " + std::to_string(i) + " 1000\r\n";
+    return s;
+}
+
+struct TShownForm {
+    TTempFolder Dir;
+    TForm1 Form{nullptr};
+    explicit TShownForm(int64_t variant) {
+        WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile());
+        Form.FormShow(Dir.Exe());
+        Form.ComboBox3.ItemIndex = 0;
+        if (variant == 1) {  // one dimension entity, markers, every part of the value text
+            Form.CheckBox4.Checked = Form.CheckBox1.Checked = Form.CheckBox2.Checked = Form.CheckBox3.Checked = true;
+            Form.ComboBox1.ItemIndex = 7;
+            Form.ComboBox2.ItemIndex = 6;
+            Form.Edit2.Text = u"W=";
+        }
+    }
+};
+
+// What a keystroke costs before painting.
+void BM_PreviewRedraw(benchmark::State& state) {
+    TShownForm shown(state.range(0));
+    TPreviewMaker maker;
+    for (auto _ : state) {
+        TPreview p = maker.Make(shown.Form);
+        benchmark::DoNotOptimize(p.List.Items.data());
+    }
+}
+
+// The peer: the construction alone into a fresh buffer, as OK runs it.
+void BM_ConstructionOnly(benchmark::State& state) {
+    TShownForm shown(state.range(0));
+    TJGdata& jg = *shown.Form.JG;
+    const TDimSnapshot s = TakeDimSnapshot(shown.Form, CurrentScale(jg));
+    for (auto _ : state) {
+        jg.t_MemN = 0;
+        jg.t_Mem.clear();
+        jg.S_Init();
+        benchmark::DoNotOptimize(BuildDimension(jg, s));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
