@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "JwwGaibuReadLine.h"
 #include "ReaderFixture.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -29,21 +28,17 @@ std::string Bytes(const char (&s)[N]) {
 
 std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA_DIR) + name); }
 
-// A file of the given bytes in the test's temporary folder.
+// A file of the given bytes, alone in a fresh folder.
 class TTempFile {
    public:
-    // A random part in the name keeps test programs of other builds running at the same
-    // time out of each other's files.
-    TTempFile(const std::string& name, const std::string& bytes)
-        : path_(std::filesystem::temp_directory_path() /
-                ("jwread_" + std::to_string(std::random_device{}()) + "_" + name)) {
-        std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File(name)) {
+        WriteBytes(path_, bytes);
     }
-    ~TTempFile() { std::filesystem::remove(path_); }
-    std::u16string Path() const { return Utf8ToUtf16(path_.string()); }
+    std::u16string Path() const { return path_.u16string(); }
 
    private:
-    std::filesystem::path path_;
+    TTempFolder folder_;
+    fs::path path_;
 };
 
 }  // namespace
