@@ -11,6 +11,10 @@ std::u16string BoolToFlag(bool flag);
 int32_t TextToInt(const std::u16string& text);
 std::u16string IntToText(int32_t n);
 double TextToFloat(const std::u16string& text);
+// The grammars of TextToInt and TextToFloat over the units [first, last), all of
+// which belong to the number: the exchange file's tokens are read where they lie.
+int32_t ParseInt(const char16_t* first, const char16_t* last);
+double ParseFloat(const char16_t* first, const char16_t* last);
 std::u16string FloatToText(double value);
 // Appends FloatToText(value) to out without a temporary (hot path of the writers).
 void AppendFloatText(std::u16string& out, double value);
