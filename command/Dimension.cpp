@@ -14,7 +14,6 @@ namespace {
 // The text direction and the end marks use the full-precision circle constant; the
 // rotations of MyFunc keep their own fifteen-digit one.
 constexpr double kPi = 3.141592653589793238462643383279502884;
-constexpr double kEps = 1e-10;  // lengths closer to zero than this are zero
 
 struct TPt {
     double x = 0, y = 0;

@@ -2,6 +2,7 @@
 // append operations; not part of TJGdata's interface.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,9 +10,29 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 
-// The value a dimension shows when its caller gives no text: the line's length
-// rounded half up to a multiple of 1e-10.
-double DimLength(double lx1, double ly1, double lx2, double ly2);
+// ---- Rules shared by the attribute and geometry commands and the append operations ----
+
+// Arms the write cache: each of the ten flags makes the next attribute command of its
+// kind write its line whatever its value.
+void ArmWriteCache(TJGdata& jg);
+// The write cache as a fresh command starts it: every flag armed, the host's defaults.
+void ResetWriteCache(TJGdata& jg);
+
+// A text type outside 0..10 stands for the host's current one, with the host's free
+// size and colour when that is a free size (0).
+void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col);
+
+// A direction too short to point anywhere.
+inline bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
+
+// The corners a four-corner solid keeps. A corner that repeats another drops out; when
+// the remaining three cannot form a triangle either, nothing is left. The order of the
+// tests decides which corners survive.
+struct TSolidCorners {
+    int32_t n = 4;  // 4, 3 or 0
+    double x[4]{}, y[4]{};
+};
+TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
 // Fills a text read or appended now: base point and text type from the running
 // attributes (a numbered type brings its own size and colour, anything else the free

@@ -46,6 +46,13 @@ double NormalizeDeg(double angle);
 double PointDistance(double x1, double y1, double x2, double y2);
 double TextRunLength(const std::u16string& text, double width, double spacing);
 bool SameValueEps(double a, double b);
+// Two coordinates closer than this count as equal, throughout the system.
+constexpr double kEps = 1e-10;
+// Both coordinates closer than kEps: the host cannot draw between such points.
+bool SamePoint(double x1, double y1, double x2, double y2);
+// The value a dimension shows when its caller gives no text: the line's length
+// rounded half up to a multiple of 1e-10.
+double DimLength(double lx1, double ly1, double lx2, double ly2);
 int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
 // ---- Portable elementary functions ----

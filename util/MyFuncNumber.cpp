@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MyFunc.h"
+#include "MyFuncExact.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ int SplitScientific(const char* first, const char* last, char* digits, int& exp1
     return n;
 }
 
-// x × 10^k as hi + lo exactly (Dekker's product: no fused multiply-add, which the
-// build forbids anyway, and 10^k exact for k up to 22).
-void ExactProduct(double x, double p, double& hi, double& lo) {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    double c = kSplitter * x;
-    const double xh = c - (c - x);
-    const double xl = x - xh;
-    c = kSplitter * p;
-    const double ph = c - (c - p);
-    const double pl = p - ph;
-    hi = x * p;
-    const double e1 = hi - xh * ph;
-    const double e2 = e1 - xl * ph;
-    const double e3 = e2 - xh * pl;
-    lo = xl * pl - e3;
-}
-
 // The common case of coordinates from 1E-8 up to 1E15: scale to a 15-digit integer
 // exactly and round it half away from zero. False when the value is outside.
 bool RoundFifteenFast(double a, char* digits, int& count, int& exp10) {
@@ -75,7 +59,7 @@ bool RoundFifteenFast(double a, char* digits, int& count, int& exp10) {
     for (int attempt = 0;; ++attempt) {
         const int k = kSigDigits - 1 - e;
         if (k < 0 || k > 22 || attempt > 1) return false;
-        ExactProduct(a, kPow10[k], hi, lo);
+        ExactProduct(a, kPow10[k], hi, lo);  // 10^k is exact for k up to 22
         // Is the exact product at least 1E15? Then e was one too small.
         if (hi > 1e15 || (hi == 1e15 && lo >= 0)) {
             ++e;
