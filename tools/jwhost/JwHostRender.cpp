@@ -246,8 +246,8 @@ struct TPainter {
                         Num(t.md * sc) + "\"";
         if (tl > kEps) s += " textLength=\"" + Num(tl) + "\" lengthAdjust=\"spacingAndGlyphs\"";
         if (std::fabs(deg) > kEps) s += " transform=\"rotate(" + Num(-deg) + " " + TCanvas::P(x, y) + ")\"";
-        // The host's font travels as data: ImageMagick takes one family name only, and
-        // the host's Japanese faces are rarely installed where the picture is made.
+        // The host's font travels as data: the picture names one family only, and the
+        // host's Japanese faces are rarely installed where the picture is made.
         s += " fill=\"" + Col(t.att.Col) + "\" stroke=\"none\" font-family=\"" + kFontFamily + "\" data-font=\"" +
              Escape(font) + "\">" + Escape(t.st) + "</text>\n";
         cv.Raw(s);
@@ -586,16 +586,16 @@ int32_t CmdRender(const std::vector<std::u16string>& args) {
     Say("drew " + std::to_string(jg.EntN - first) + " entities of " + Utf16ToUtf8(file) + " into " + Utf16ToUtf8(out) +
         "\n");
     if (!png.empty()) {
-#ifdef _WIN32
-        std::vector<std::u16string> cmd = {u"magick", u"convert"};
-#else
-        std::vector<std::u16string> cmd = {u"convert"};
-#endif
-        cmd.insert(cmd.end(), {u"-background", u"white", out, u"-depth", u"8", png});
-        int32_t rc = RunProgram(cmd);
+        // librsvg draws SVG itself; ImageMagick would hand it to a delegate that a
+        // minimal install leaves out. The SVG above stays whatever happens here.
+        int32_t rc = RunProgram({u"rsvg-convert", u"--background-color", u"white", u"-o", png, out});
+        if (rc < 0) {
+            Complain("jwhost render: rsvg-convert not found, no " + Utf16ToUtf8(png) +
+                     " (Debian: apt-get install librsvg2-bin)\n");
+            return 1;
+        }
         if (rc != 0 || !FilePresent(png)) {
-            Complain("jwhost render: ImageMagick's convert could not make " + Utf16ToUtf8(png) +
-                     (rc < 0 ? " (convert not found)" : "") + "\n");
+            Complain("jwhost render: rsvg-convert could not make " + Utf16ToUtf8(png) + "\n");
             return 1;
         }
         Say("and into " + Utf16ToUtf8(png) + "\n");
