@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kEps = 1e-10;  // coordinates closer than this are the same
 
 double Rad(double deg) { return deg / 180.0 * kPi; }
 

@@ -1,35 +1,30 @@
 #!/usr/bin/env bash
-# Usage: tools/demo.sh
+# Usage: tools/demo.sh   (as root, or a user once tools/setup.sh has run; sudo works too)
 # Plays the host for one horizontal dimension and draws it: installs what is missing,
 # builds jwhost (Linux) and hdim.exe (Windows), writes the host's exchange file,
 # runs the command under Wine pressing OK, and renders the answer to out/demo.svg
 # and out/demo.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib/owner.sh
+trap 'hdim_give_back build out' EXIT
 jobs=$(nproc)
 
-if [ "$(id -u)" = 0 ]; then
-  tools/setup.sh
-  # The "wine" launcher comes with the package of that name, only recommended by wine64.
-  command -v wine >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends wine >/dev/null
-else
-  echo "not root: skipping tools/setup.sh (run it once as root)"
-fi
+tools/setup.sh  # needs root only when something is missing
 
-# Build directories of its own, without the tests: the demo needs two programs only.
+# The presets' own build folders (tools/test.sh reuses them), only the two programs.
 echo "building jwhost (Linux) and hdim.exe (Windows)..."
-cmake -S . -B build/demo-linux -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/demo-linux -j"$jobs" --target jwhost >/dev/null
-cmake -S . -B build/demo-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/demo-mingw -j"$jobs" --target hdim >/dev/null
-jwhost=build/demo-linux/tools/jwhost
+[[ -f build/linux-debug/CMakeCache.txt ]] || cmake --preset linux-debug >/dev/null
+cmake --build --preset linux-debug -j"$jobs" --target jwhost >/dev/null
+[[ -f build/mingw-release/CMakeCache.txt ]] || cmake --preset mingw-release >/dev/null
+cmake --build --preset mingw-release -j"$jobs" --target hdim >/dev/null
+jwhost=build/linux-debug/tools/jwhost
 
 # The command's folder: hdim.exe and the exchange file beside it, as the host has it.
 run=out/demo-run
 rm -rf "$run"
 mkdir -p "$run"
-cp build/demo-mingw/command/hdim.exe "$run/"
+cp build/mingw-release/command/hdim.exe "$run/"
 # Two points 3640 apart along the axis (and 910 across it), the dimension line through the third.
 "$jwhost" prepare "$run" --p1 0,0 --p2 3640,910 --p3 1820,2400
 cp "$run/JWC_TEMP.TXT" out/demo-host.txt

@@ -6,11 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jwhost=${1:-build/linux-debug/tools/jwhost}
-hdim=${2:-}
-if [ -z "$hdim" ]; then  # the Windows build of the presets, else the one tools/demo.sh makes
-  hdim=build/mingw-release/command/hdim.exe
-  [ -f "$hdim" ] || [ ! -f build/demo-mingw/command/hdim.exe ] || hdim=build/demo-mingw/command/hdim.exe
-fi
+hdim=${2:-build/mingw-release/command/hdim.exe}
 
 if [ ! -f "$hdim" ]; then
   echo "SKIPPED: no $hdim (build it: cmake --preset mingw-release && cmake --build --preset mingw-release --target hdim)"

@@ -5,22 +5,26 @@
 # 水平寸法.bat (code page 932, CR LF) and hdim_readme.txt (Japanese, UTF-8 with the
 # mark, CR LF). The version is the CMake project version, taken from the configured
 # build so that the exe, the zip's name and the read-me cannot disagree.
-#   HDIM_RELEASE_BUILD  build folder (default build/release; tests are not configured there)
+#   HDIM_RELEASE_BUILD  build folder (default build/mingw-release, the preset's own,
+#                       which tools/test.sh builds too: the exe does not depend on the tests)
 #   HDIM_DIST           output folder (default dist)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib/owner.sh
 tools/setup.sh
 
-build=${HDIM_RELEASE_BUILD:-build/release}
+build=${HDIM_RELEASE_BUILD:-build/mingw-release}
 dist=${HDIM_DIST:-dist}
-cmake --preset mingw-release -B "$build" -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target hdim
+trap 'hdim_give_back "$build" "$dist"' EXIT
+# A folder configured already (perhaps with its tests) is built as it is.
+[[ -f "$build/CMakeCache.txt" ]] || cmake --preset mingw-release -B "$build" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target hdim
 
 version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/hdim_version.h")
 [[ "$version" =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "release: no usable project version ('$version')" >&2; exit 1; }
 
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+trap 'rm -rf "$stage"; hdim_give_back "$build" "$dist"' EXIT
 exe="$stage/hdim.exe"
 x86_64-w64-mingw32-strip -o "$exe" "$build/command/hdim.exe"
 

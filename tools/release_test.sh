@@ -5,7 +5,7 @@
 # the zip into a fresh folder with a Japanese name and a blank, plays the host there
 # (JWC_TEMP.TXT beside the batch file, as its #cd has Jw_cad write it), runs hdim.exe
 # under Wine on a private virtual display, presses OK and checks the answer.
-#   JWHOST  a native tools/jwhost to use (default: built in build/release-host)
+#   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 started=$SECONDS
@@ -20,9 +20,9 @@ fi
 [[ -f "$zip" ]] || { echo "FAIL no package $zip"; exit 1; }
 jwhost=${JWHOST:-}
 if [[ -z "$jwhost" ]]; then
-  jwhost=build/release-host/tools/jwhost
-  { cmake -S . -B build/release-host -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-    cmake --build build/release-host -j2 --target jwhost >/dev/null; } || { echo "FAIL building jwhost"; exit 1; }
+  jwhost=build/linux-debug/tools/jwhost
+  { [[ -f build/linux-debug/CMakeCache.txt ]] || cmake --preset linux-debug >/dev/null; } &&
+    cmake --build --preset linux-debug -j"$(nproc)" --target jwhost >/dev/null || { echo "FAIL building jwhost"; exit 1; }
 fi
 jwhost=$(realpath "$jwhost")
 

@@ -7,18 +7,15 @@
 #include "JwHost.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 class PrepareTest : public ::testing::Test {
    protected:
-    fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("jwhost_prepare_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    TTempFolder temp;
+    // prepare makes the command's folder itself: one not there yet.
+    const fs::path dir = temp.File("command");
     // Runs "prepare DIR args..." and reads the file back into jg.
     void PrepareAndRead(std::vector<std::u16string> args, TJGdata& jg) {
         args.insert(args.begin(), dir.u16string());

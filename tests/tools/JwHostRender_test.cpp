@@ -3,12 +3,14 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "JwHost.h"
 #include "MyFunc.h"
+#include "TempFolder.h"
 #include "tools/SvgProbe.h"
 
 namespace fs = std::filesystem;
@@ -27,15 +29,12 @@ static const char kHostFile[] =
 
 class RenderTest : public ::testing::Test {
    protected:
-    fs::path dir;
+    TTempFolder temp;
+    const fs::path& dir = temp.Path;
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("jwhost_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_FALSE(dir.empty());
         Write("host.txt", kHostFile);
     }
-    void TearDown() override { fs::remove_all(dir); }
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
@@ -269,6 +268,46 @@ TEST_F(RenderTest, BadArgumentsAndMissingFilesWriteNothing) {
     EXPECT_EQ(CmdRender({P("host.txt"), u"-o", P("out.svg"), u"--size", u"5"}), 2);
     EXPECT_FALSE(fs::exists(dir / "out.svg"));
 }
+
+#ifndef _WIN32
+// The PNG comes from librsvg's rsvg-convert, looked up on PATH.
+class PngTest : public RenderTest {
+   protected:
+    std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
+    int32_t RenderPng() {
+        Write("answer.txt", "0 0 100 0\r\nch 0 10 10 0 \"寸法 3640\r\n");
+        return CmdRender({P("answer.txt"), u"-o", P("out.svg"), u"--input", P("host.txt"), u"--png", P("out.png")});
+    }
+};
+
+TEST_F(PngTest, WithoutTheRasterizerTheSvgIsStillWritten) {
+    setenv("PATH", dir.string().c_str(), 1);  // a folder without rsvg-convert
+    EXPECT_EQ(RenderPng(), 1);
+    EXPECT_TRUE(fs::exists(dir / "out.svg"));
+    EXPECT_FALSE(fs::exists(dir / "out.png"));
+}
+
+TEST_F(PngTest, ThePictureHasTheSvgsSize) {
+    if (std::system("command -v rsvg-convert >/dev/null") != 0)
+        GTEST_SKIP() << "rsvg-convert not installed (librsvg2-bin)";
+    ASSERT_EQ(RenderPng(), 0);
+    std::ifstream f(dir / "out.svg", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(f), {}};
+    const std::vector<TSvgElem> all = ParseSvg(text);
+    ASSERT_FALSE(all.empty());
+    const std::string png = ReadBytes(dir / "out.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+        return static_cast<double>(v);
+    };
+    EXPECT_EQ(be32(16), all[0].Num("width"));  // IHDR: width, then height
+    EXPECT_EQ(be32(20), all[0].Num("height"));
+}
+#endif
 
 TEST_F(RenderTest, ExtremeNumbersStillGiveAFinitePicture) {
     const char* rows[] = {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "JwHost.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,25 +34,23 @@ TEST(RunReport, DescribesWhatBecameOfAFile) {
 }
 
 TEST(RunReport, SnapshotReadsTheFileWhole) {
-    fs::path p = fs::temp_directory_path() / "jwhost_snapshot.txt";
-    fs::remove(p);
+    TTempFolder temp;
+    const fs::path p = temp.File("snapshot.txt");
     EXPECT_FALSE(SnapshotFile(p.u16string()).present);
     std::ofstream(p, std::ios::binary) << std::string("a\0b\r\n", 5);
     TFileState st = SnapshotFile(p.u16string());
     EXPECT_TRUE(st.present);
     EXPECT_EQ(st.bytes, std::string("a\0b\r\n", 5));
-    fs::remove(p);
 }
 
 TEST(RunCommand, WithoutTheProgramNothingStartsAndTheFileStays) {
-    fs::path dir = fs::temp_directory_path() / "jwhost_run_noexe";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TTempFolder temp;
+    const fs::path& dir = temp.Path;
+    ASSERT_FALSE(dir.empty());
     const std::string host = "hk 0\r\nhp1 0 0\r\n";
     std::ofstream(dir / "JWC_TEMP.TXT", std::ios::binary) << host;
     EXPECT_EQ(CmdRun({dir.u16string(), u"--cancel"}), 1);
     EXPECT_EQ(SnapshotFile((dir / "JWC_TEMP.TXT").u16string()).bytes, host);
     EXPECT_EQ(CmdRun({}), 2);
     EXPECT_EQ(CmdRun({dir.u16string(), u"--ok", u"--sideways"}), 2);
-    fs::remove_all(dir);
 }

@@ -13,7 +13,6 @@
 #include "JwwGaibuDraw.h"
 #include "MyFunc.h"
 
-static const double kEps = 1e-10;                      // coordinates closer than this are the same
 static const char kFontFamily[] = "Noto Sans CJK JP";  // installed with the build tools
 
 static std::string Hex(int32_t packed) {
@@ -82,8 +81,8 @@ struct TSvgWriter {
                         "\"";
         if (it.Length > kEps) s += " textLength=\"" + Num(it.Length) + "\" lengthAdjust=\"spacingAndGlyphs\"";
         if (std::fabs(it.Angle) > kEps) s += " transform=\"rotate(" + Num(-it.Angle) + " " + P(at) + ")\"";
-        // The host's font travels as data: ImageMagick takes one family name only, and
-        // the host's Japanese faces are rarely installed where the picture is made.
+        // The host's font travels as data: the picture names one family only, and the
+        // host's Japanese faces are rarely installed where the picture is made.
         s += " fill=\"" + Hex(it.Fill) + "\" stroke=\"none\" font-family=\"" + kFontFamily + "\" data-font=\"" +
              Escape(it.Font) + "\">" + Escape(it.Text) + "</text>\n";
         out += s;
@@ -326,16 +325,16 @@ int32_t CmdRender(const std::vector<std::u16string>& args) {
     Say("drew " + std::to_string(jg.EntN - first) + " entities of " + Utf16ToUtf8(file) + " into " + Utf16ToUtf8(out) +
         "\n");
     if (!png.empty()) {
-#ifdef _WIN32
-        std::vector<std::u16string> cmd = {u"magick", u"convert"};
-#else
-        std::vector<std::u16string> cmd = {u"convert"};
-#endif
-        cmd.insert(cmd.end(), {u"-background", u"white", out, u"-depth", u"8", png});
-        int32_t rc = RunProgram(cmd);
+        // librsvg draws SVG itself; ImageMagick would hand it to a delegate that a
+        // minimal install leaves out. The SVG above stays whatever happens here.
+        int32_t rc = RunProgram({u"rsvg-convert", u"--background-color", u"white", u"-o", png, out});
+        if (rc < 0) {
+            Complain("jwhost render: rsvg-convert not found, no " + Utf16ToUtf8(png) +
+                     " (Debian: apt-get install librsvg2-bin)\n");
+            return 1;
+        }
         if (rc != 0 || !FilePresent(png)) {
-            Complain("jwhost render: ImageMagick's convert could not make " + Utf16ToUtf8(png) +
-                     (rc < 0 ? " (convert not found)" : "") + "\n");
+            Complain("jwhost render: rsvg-convert could not make " + Utf16ToUtf8(png) + "\n");
             return 1;
         }
         Say("and into " + Utf16ToUtf8(png) + "\n");
