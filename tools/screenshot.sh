@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Usage: tools/screenshot.sh [BUILD_DIR] [OUT]   (defaults: build/mingw-release, docs/dialog.png)
+# Usage: tools/screenshot.sh [--preview] [BUILD_DIR] [OUT]
+#        (defaults: build/mingw-release, docs/dialog.png; with --preview docs/preview.png)
 # Pictures the dialog as a user sees it: hdim.exe in a Wine desktop on a virtual
-# display, with a host file that has text types and a current text type.
+# display, with a host file that has text types and a current text type. With
+# --preview the preview pane is open (as left open in a run before) on settings that
+# draw a line arrow, a dot and a value in text type 6 with its unit.
 # Needs the Windows build (cmake --preset mingw-release && cmake --build --preset mingw-release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preview=0
+[[ "${1:-}" == --preview ]] && { preview=1; shift; }
 build=${1:-build/mingw-release}
-out=${2:-docs/dialog.png}
+out=${2:-docs/$( ((preview)) && echo preview || echo dialog).png}
 source tools/lib/wine.sh
 source tools/lib/cases.sh
 hdim_wine_up display
@@ -14,8 +19,14 @@ dir=$(mktemp -d "/tmp/hdim 画面.XXXXXX")
 hdim_at_exit 'rm -rf "$dir"'
 cp "$build/command/hdim.exe" "$dir/"
 { host_text_types; printf '%s\r\n' "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50"; } >"$dir/JWC_TEMP.TXT"
+desktop=600x540
+if ((preview)); then
+  printf '\xef\xbb\xbf1\r\n' >"$dir/hdim.pre"
+  { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 0 7 6 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 1 1 0 0; } >"$dir/hdim.dat"
+  desktop=900x540
+fi
 
-(cd "$dir" && exec wine explorer /desktop=hdim,600x540 hdim.exe) &
+(cd "$dir" && exec wine explorer /desktop=hdim,$desktop hdim.exe) &
 shown=$!
 w=""
 for _ in $(seq 150); do
