@@ -263,7 +263,8 @@ P msgbox 0.5 >/dev/null && fail "a message box opened"
 focus_is 310
 P settext 112 15
 timing=$(P retype 111 7 6 25)  # ends on 6, as typed above
-echo "  preview redraw, typing into an edit: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing")"
+preview_ms=$(jq -r .mean_ms <<<"$timing")
+echo "  a change typed into an edit, pane open: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing")"
 P press 1
 finish
 expect "pane remembered open" "$(od -An -tx1 "$dir/hdim.pre" | tr -d ' \n')" efbbbf310d0a
@@ -289,6 +290,9 @@ P press 310
 for _ in $(seq 30); do [[ $(pane .visible) == false ]] && break; sleep 0.1; done
 expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
 expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "プレビュー (&P) >>"
+timing=$(P retype 111 7 3 25)
+echo "  the same, pane closed: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing");" \
+  "open/closed $(jq -r --arg open "$preview_ms" '($open | tonumber) / .mean_ms * 100 | round / 100' <<<"$timing")"
 P press 2
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
@@ -355,6 +359,12 @@ for row in "100|72|6|122|36" "1|6|6|128|53" "2|150|6|195|53" "122|468|0|266|338"
   expect "control $id at 144 dpi" "$(ctl "$id" x)|$(ctl "$id" y)|$(ctl "$id" w)|$(ctl "$id" h)" "$x|$y|$w|$h"
 done
 (($(ctl 206 h) > 20)) || fail "the font did not grow"
+P press 310
+for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == true ]] && break; sleep 0.1; done
+expect "client size with the pane at 144 dpi" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "1221x611"
+expect "pane at 144 dpi" "$(P pane | jq -r '"\(.x),\(.y)"')" "749,8"
+P press 310
+for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == false ]] && break; sleep 0.1; done
 P press 2
 finish
 untouched

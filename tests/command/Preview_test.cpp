@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "FormTestKit.h"
+#include "exchange/DrawItems.h"
 
 namespace {
 
@@ -45,13 +46,6 @@ struct TPreviewRun {
         return MakeDrawList(jg, first, false);
     }
 };
-
-std::vector<const TDrawItem*> OfClass(const TDrawList& list, const std::string& cls) {
-    std::vector<const TDrawItem*> out;
-    for (const TDrawItem& it : list.Items)
-        if (cls == it.Class) out.push_back(&it);
-    return out;
-}
 
 class PreviewTest : public ::testing::Test {
    protected:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "exchange/DrawItems.h"
 #include "exchange/ReaderFixture.h"
 
 namespace {
@@ -38,13 +39,6 @@ class DrawTest : public ReaderTest {
         return MakeDrawList(jg, first, marks);
     }
 };
-
-std::vector<const TDrawItem*> OfClass(const TDrawList& list, const std::string& cls) {
-    std::vector<const TDrawItem*> out;
-    for (const TDrawItem& it : list.Items)
-        if (cls == it.Class) out.push_back(&it);
-    return out;
-}
 
 // The answer the command writes for the default settings on the host's points.
 const std::vector<std::u16string> kDimAnswer = {
