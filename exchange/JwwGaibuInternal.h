@@ -22,6 +22,10 @@ void ResetWriteCache(TJGdata& jg);
 // size and colour when that is a free size (0).
 void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col);
 
+// The value text of a dimension: m, or when m is blank the length of its line as the
+// host would show it (DimLength).
+std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, double lx2, double ly2);
+
 // A direction too short to point anywhere.
 inline bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
 
