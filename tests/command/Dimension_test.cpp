@@ -1186,7 +1186,8 @@ TEST_F(DimensionTest, BuildFillsTheBufferOnly) {
         run.Window.Log.clear();
         TJGdata& jg = *run.Form.JG;
         int calls = 0;
-        EXPECT_TRUE(BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), [&] { ++calls; }));
+        EXPECT_TRUE(
+            BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), TDimKind::Horizontal, [&] { ++calls; }));
         EXPECT_EQ(calls, 1);
         std::vector<std::string> lines;
         for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]));
@@ -1202,7 +1203,7 @@ TEST_F(DimensionTest, BuildRefusesZeroLengthQuietly) {
     const int32_t before = jg.t_MemN;
     run.Window.Log.clear();
     bool called = false;
-    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), [&] { called = true; }));
+    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), TDimKind::Horizontal, [&] { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_EQ(jg.t_MemN, before);
     EXPECT_TRUE(run.Window.Log.empty());
