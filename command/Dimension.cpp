@@ -18,7 +18,6 @@ namespace {
 // The text direction and the end marks use the full-precision circle constant; the
 // rotations of MyFunc keep their own fifteen-digit one.
 constexpr double kPi = 3.141592653589793238462643383279502884;
-constexpr double kEps = 1e-10;  // lengths closer to zero than this are zero
 
 // Attribute bit 4, written "z3" before each entity: the host keeps the entity as part of
 // a dimension rather than as a loose line, text or marker.
