@@ -20,10 +20,11 @@ std::string Bytes(const char (&s)[N]) {
 
 std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA_DIR) + name); }
 
-// A file of the given bytes, alone in a fresh folder.
+// A file of the given bytes, alone in a fresh folder. The name gets a prefix: Windows
+// would take "nul.txt" for its null device.
 class TTempFile {
    public:
-    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File(name)) {
+    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File("read_" + name)) {
         WriteBytes(path_, bytes);
     }
     std::u16string Path() const { return path_.u16string(); }
