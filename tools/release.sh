@@ -29,7 +29,7 @@ exe="$stage/hdim.exe"
 x86_64-w64-mingw32-strip -o "$exe" "$build/command/hdim.exe"
 
 # A user's PC has none of MinGW's runtime DLLs: refuse an exe that needs one.
-if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
+if LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
   echo "release: hdim.exe is not static (it needs the DLLs above)" >&2
   exit 1
 fi

@@ -85,7 +85,7 @@ unpack() {
 # version resource carrying the project version, manifest, under 1 MB.
 check_exe() {
   local exe="$dir/hdim.exe"
-  x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
+  LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
   python3 - "$exe" "$version" "$root/objdump.txt" <<'PY'
 import re, struct, sys
 sys.tracebacklimit = 0
