@@ -34,7 +34,7 @@ for command in "${commands[@]}"; do
   exe="$stage/$name.exe"
   x86_64-w64-mingw32-strip -o "$exe" "$build/command/$name.exe"
   # A user's PC has none of MinGW's runtime DLLs: refuse an exe that needs one.
-  if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
+  if LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
     echo "release: $name.exe is not static (it needs the DLLs above)" >&2
     exit 1
   fi

@@ -88,7 +88,7 @@ unpack() {
 # under 1 MB.
 check_exe() {  # name title
   local exe="$dir/$1.exe"
-  x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
+  LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
   python3 - "$exe" "$version" "$root/objdump.txt" "$2" <<'PY'
 import re, struct, sys
 sys.tracebacklimit = 0
