@@ -1,9 +1,11 @@
-// The horizontal dimension from the three indicated points to the command lines
-// written back into the host's exchange file: BuildDimension puts them into the command
-// buffer, RunGaibuProc adds the dialog's messages and writes the file.
+// The dimension from the three indicated points to the command lines written back into
+// the host's exchange file: BuildDimension puts them into the command buffer, RunGaibuProc
+// adds the dialog's messages and writes the file.
 //   point 1, point 2   the measured points (start end, end end)
 //   point 3            a point on the dimension line
-// The dimension line runs parallel to the host's axis angle.
+// The dimension line runs in the measured direction θ: the host's axis angle (hdim), a
+// right angle more (vdim) or from point 1 to point 2 (adim). Everything after θ is the
+// same for the three commands.
 #include "Dimension.h"
 
 #include <cmath>
@@ -259,9 +261,23 @@ void WriteEnds(TJGdata& jg, TPt a1, TPt a2, const TDimSnapshot& s, double scale)
 
 }  // namespace
 
-bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, const std::function<void()>& beforeCommands) {
+// The vertical angle is left as the sum: it is brought into 0..360 where the text angle is
+// worked out, as the axis angle is. Two coinciding points give direction 0, and then a
+// length of zero.
+double MeasuredDirection(TDimKind kind, const TJGdata& jg) {
+    switch (kind) {
+        case TDimKind::Vertical: return jg.Jikukaku + 90;
+        case TDimKind::Aligned: {
+            const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
+            return LineAngleDeg(p2.x - p1.x, p2.y - p1.y);
+        }
+        default: return jg.Jikukaku;
+    }
+}
+
+bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind, const std::function<void()>& beforeCommands) {
     const double scale = CurrentScale(jg);
-    const double theta = jg.Jikukaku;
+    const double theta = MeasuredDirection(kind, jg);
     const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
     const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
     const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
@@ -283,7 +299,7 @@ void TForm1::RunGaibuProc() {
     if (!JG) return;
     TJGdata& jg = *JG;
     const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
-    if (!BuildDimension(jg, s, [this] { ShowStatus(u"処理中です"); })) {
+    if (!BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); })) {
         // The exchange file stays as the host wrote it.
         if (Window) Window->ShowQuestion(u"寸法が「0」になりますので作図出来ません");
         return;

@@ -1,5 +1,5 @@
-// The horizontal dimension: the dialog snapshot and the steps that RunGaibuProc
-// (Dimension.cpp) takes from the indicated points to the host's command lines.
+// The dimension: the dialog snapshot and the steps that RunGaibuProc (Dimension.cpp)
+// takes from the indicated points to the host's command lines.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,14 @@ std::u16string DimValueText(double len, const TDimSnapshot& s);
 double TextAngleDeg(double theta);
 // Room an end mark takes along the dimension line, in drawing units.
 double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
+// The direction the dimension measures along, in degrees: the host's axis angle for the
+// horizontal command, a right angle more for the vertical one, and the direction from
+// indicated point 1 to point 2 for the aligned one.
+double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // The whole construction into jg's command buffer, nothing shown and no file written:
 // false when the dimension has length zero (the buffer is left as it was). beforeCommands
 // runs once the dimension is known to be drawable, before its first command.
-bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, const std::function<void()>& beforeCommands = nullptr);
+bool BuildDimension(TJGdata& jg,
+                    const TDimSnapshot& s,
+                    TDimKind kind,
+                    const std::function<void()>& beforeCommands = nullptr);

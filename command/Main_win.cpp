@@ -1,11 +1,20 @@
-// Program entry of hdim.exe: one window, Form1, and its message loop. The host
-// starts the command without arguments and waits for it to end.
+// Program entry of hdim.exe, vdim.exe and adim.exe: one window, Form1, and its message
+// loop. The host starts the command without arguments and waits for it to end.
 #include <windows.h>
 #include <commctrl.h>
 
+#include "Unit1.h"
 #include "Unit1_win.h"
 
+// Each exe is built for one kind of dimension (command/CMakeLists.txt); neither the
+// command line nor the file's name, which users change, can turn one into another.
+#ifndef DIM_KIND
+#error "DIM_KIND names the exe's kind of dimension: Horizontal, Vertical or Aligned"
+#endif
+
 namespace {
+
+constexpr TDimKind kKind = TDimKind::DIM_KIND;
 
 // Sharp text on every monitor: the layout is scaled per monitor, not stretched by
 // the system. The manifest asks for the same; this covers a missing manifest.
@@ -30,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&icc);
 
-    HWND form = CreateForm1(instance);
+    HWND form = CreateForm1(instance, kKind);
     if (!form) return 0;
     ShowWindow(form, SW_SHOWNORMAL);
     UpdateWindow(form);

@@ -63,7 +63,7 @@ TPreview TPreviewMaker::Make(const TForm1& form) {
     Scratch.DataInit();
     CopyHostState(host, Scratch);
     Scratch.S_Init();
-    if (!BuildDimension(Scratch, TakeDimSnapshot(form, CurrentScale(host)))) {
+    if (!BuildDimension(Scratch, TakeDimSnapshot(form, CurrentScale(host)), form.Kind)) {
         p.Message = kZeroLengthMessage;
         return p;
     }

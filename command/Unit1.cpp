@@ -1,9 +1,24 @@
 // The settings dialog as plain state: design defaults, showing, the OK checks and closing.
 #include "Unit1.h"
 
+#include "DimKinds.h"
 #include "MyFunc.h"
 
-const char16_t* const kAppTitle = u"Vemra－水平寸法線の作図";
+const char16_t* AppTitle(TDimKind kind) {
+    switch (kind) {
+        case TDimKind::Vertical: return u"" DIM_TITLE_Vertical;
+        case TDimKind::Aligned: return u"" DIM_TITLE_Aligned;
+        default: return u"" DIM_TITLE_Horizontal;
+    }
+}
+
+const char16_t* TextGapCaption(TDimKind kind) {
+    switch (kind) {
+        case TDimKind::Vertical: return u"寸法値と垂直線との距離";
+        case TDimKind::Aligned: return u"寸法値と寸法線との距離";
+        default: return u"寸法値と水平線との距離";
+    }
+}
 
 std::u16string ExeDir;
 
@@ -64,7 +79,7 @@ TCheckResult Fail(const char16_t* message, TControlId focus) { return TCheckResu
 
 }  // namespace
 
-TForm1::TForm1(TFormWindow* window) : Window(window) {
+TForm1::TForm1(TFormWindow* window, TDimKind kind) : Kind(kind), Window(window) {
     ComboBox1.Items = ItemList(kEndMarkItems);
     ComboBox1.ItemIndex = 0;
     ComboBox2.Items = ItemList(kEndMarkItems);

@@ -1,6 +1,6 @@
 // Unit1: the settings dialog TForm1 as plain state and logic, its settings file,
-// and the horizontal-dimension construction. The Win32 window (Unit1_win.cpp)
-// only mirrors this state into real controls and back.
+// and the dimension construction. The Win32 window (Unit1_win.cpp) only mirrors this
+// state into real controls and back.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,17 @@
 
 #include "JwwGaibu.h"
 
+// The three commands built from this code; each exe is built for one of them.
+enum class TDimKind {
+    Horizontal,  // hdim: along the host's axis angle
+    Vertical,    // vdim: across it
+    Aligned      // adim: along the line from indicated point 1 to point 2
+};
+
 // The application title, also the window caption and every message box's caption.
-extern const char16_t* const kAppTitle;  // u"Vemra－水平寸法線の作図"
+const char16_t* AppTitle(TDimKind kind);
+// Label3's caption: what the value text's distance (Edit4) is measured from.
+const char16_t* TextGapCaption(TDimKind kind);
 
 enum class TControlId {
     ComboBox1,
@@ -64,7 +73,7 @@ struct TRadioGroup {
 class TFormWindow {
    public:
     virtual ~TFormWindow() = default;
-    // Modal box: caption kAppTitle, one OK button, no icon.
+    // Modal box: caption AppTitle, one OK button, no icon.
     virtual void ShowMessage(const std::u16string& text) = 0;
     // Modal box with the question icon (the zero-length refusal).
     virtual void ShowQuestion(const std::u16string& text) = 0;
@@ -86,7 +95,7 @@ struct TCheckResult {
 class TForm1 {
    public:
     // Sets every control to its design default.
-    explicit TForm1(TFormWindow* window);
+    explicit TForm1(TFormWindow* window, TDimKind kind = TDimKind::Horizontal);
     ~TForm1();
 
     // ---- Controls ----
@@ -97,6 +106,7 @@ class TForm1 {
     std::u16string LabelM;  // status line caption
 
     // ---- Fields ----
+    const TDimKind Kind;  // which of the three commands this dialog runs
     std::u16string DatFile;
     bool OKflag = false;
     int32_t Fmx = 50, Fmy = 50;

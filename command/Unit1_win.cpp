@@ -71,7 +71,7 @@ const TDef kDefs[] = {
     {1, TKind::Label, kIdLabelBase + 12, 136, 84, 0, 0, L"接尾文字", false, false},
     {1, TKind::Label, kIdLabelBase + 13, 8, 140, 0, 0, L"寸法値の精度", false, false},
     {1, TKind::Label, kIdLabelBase + 21, 8, 164, 0, 0, L"寸法値の丸め", false, false},
-    {1, TKind::Label, kIdLabelBase + 3, 8, 256, 0, 0, L"寸法値と水平線との距離", false, false},
+    {1, TKind::Label, kIdLabelBase + 3, 8, 256, 0, 0, nullptr, false, false},  // TextGapCaption of the command
     {1, TKind::Label, kIdLabelBase + 4, 264, 256, 0, 0, L"図寸mm", false, false},
     {1, TKind::Label, kIdLabelBase + 5, 8, 280, 0, 0, L"計測点と寸法補助線の距離", false, false},
     {1, TKind::Label, kIdLabelBase + 8, 264, 280, 0, 0, L"図寸mm", false, false},
@@ -138,7 +138,8 @@ HBRUSH MemoBrush() {
     return brush;
 }
 
-const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+const wchar_t* W(const char16_t* s) { return reinterpret_cast<const wchar_t*>(s); }
+const wchar_t* W(const std::u16string& s) { return W(s.c_str()); }
 
 std::u16string WindowText(HWND h) {
     const int n = GetWindowTextLengthW(h);
@@ -217,7 +218,7 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 class TForm1Win final : public TFormWindow {
    public:
-    explicit TForm1Win(HINSTANCE instance) : Instance(instance), Form(this) {}
+    TForm1Win(HINSTANCE instance, TDimKind kind) : Instance(instance), Form(this, kind) {}
     ~TForm1Win() override {
         if (Font) DeleteObject(Font);
         if (GothicFont) DeleteObject(GothicFont);
@@ -226,9 +227,9 @@ class TForm1Win final : public TFormWindow {
     static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
     // ---- TFormWindow ----
-    void ShowMessage(const std::u16string& text) override { MessageBoxW(Hwnd, W(text), W(kAppTitle), MB_OK); }
+    void ShowMessage(const std::u16string& text) override { MessageBoxW(Hwnd, W(text), Title(), MB_OK); }
     void ShowQuestion(const std::u16string& text) override {
-        MessageBoxW(Hwnd, W(text), W(kAppTitle), MB_OK | MB_ICONQUESTION);
+        MessageBoxW(Hwnd, W(text), Title(), MB_OK | MB_ICONQUESTION);
     }
     void FocusControl(TControlId id) override;
     void RepaintStatus() override {
@@ -260,6 +261,9 @@ class TForm1Win final : public TFormWindow {
     void CreateControls();
     void Layout();
     int Scale(int v) const { return MulDiv(v, static_cast<int>(Dpi), 96); }
+    const wchar_t* Title() const { return W(AppTitle(Form.Kind)); }
+    // A control's caption: the design's, or the command's own for Label3.
+    const wchar_t* TextOf(const TDef& d) const { return d.text ? d.text : W(TextGapCaption(Form.Kind)); }
     HWND Item(int id) const;
     HWND Item(TControlId c) const { return Item(IdOf(c)); }
     // Button 0 or 1 of RadioGroup1 or RadioGroup2.
@@ -355,7 +359,7 @@ void TForm1Win::CreateControls() {
                 exStyle = WS_EX_CLIENTEDGE;
                 break;
         }
-        HWND h = CreateWindowExW(exStyle, cls, d.text, style, 0, 0, 0, 0, Panels[d.panel - 1],
+        HWND h = CreateWindowExW(exStyle, cls, TextOf(d), style, 0, 0, 0, 0, Panels[d.panel - 1],
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), Instance, nullptr);
         if (!h) continue;
         if (d.imeOff) ImmAssociateContextEx(h, nullptr, 0);
@@ -385,7 +389,8 @@ void TForm1Win::Layout() {
         if (d.kind == TKind::Label) {  // sized to its text, as a label is
             HGDIOBJ old = SelectObject(dc, f);
             SIZE ext{};
-            GetTextExtentPoint32W(dc, d.text, static_cast<int>(wcslen(d.text)), &ext);
+            const wchar_t* text = TextOf(d);
+            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &ext);
             TEXTMETRICW tm{};
             GetTextMetricsW(dc, &tm);
             SelectObject(dc, old);
@@ -749,14 +754,14 @@ bool RegisterClasses(HINSTANCE instance) {
 
 }  // namespace
 
-HWND CreateForm1(HINSTANCE instance) {
+HWND CreateForm1(HINSTANCE instance, TDimKind kind) {
     if (!RegisterClasses(instance)) return nullptr;
-    auto* self = new TForm1Win(instance);
+    auto* self = new TForm1Win(instance, kind);
     gUnowned = self;
     // Created at the primary monitor's dpi with its final size; FormShow then moves it
     // to the stored position (and a dpi change there rescales it).
     const SIZE size = FrameSize(DpiOf(nullptr));
-    HWND h = CreateWindowExW(kFormExStyle, kFormClass, W(kAppTitle), kFormStyle, 0, 0, size.cx, size.cy, nullptr,
+    HWND h = CreateWindowExW(kFormExStyle, kFormClass, W(AppTitle(kind)), kFormStyle, 0, 0, size.cx, size.cy, nullptr,
                              nullptr, instance, self);
     delete gUnowned;  // only when no window ever took it
     gUnowned = nullptr;

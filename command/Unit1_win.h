@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
-// Creates Form1 hidden, with its TForm1, its controls and its fonts; the window
-// owns them all and frees them when it is destroyed. nullptr when it cannot be made.
-// Showing it runs FormShow; destroying it ends the message loop.
-HWND CreateForm1(HINSTANCE instance);
+enum class TDimKind;
+
+// Creates Form1 hidden, for the given command, with its TForm1, its controls and its
+// fonts; the window owns them all and frees them when it is destroyed. nullptr when it
+// cannot be made. Showing it runs FormShow; destroying it ends the message loop.
+HWND CreateForm1(HINSTANCE instance, TDimKind kind);

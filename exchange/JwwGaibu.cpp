@@ -1,6 +1,7 @@
 // The exchange data object: defaults, release and the entity index.
 #include "JwwGaibu.h"
 #include "JwwGaibuInternal.h"
+#include "MyFunc.h"
 
 const char16_t* const kDefaultFont = u"<ＭＳ ゴシック>";
 
@@ -138,6 +139,10 @@ void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, doubl
     mh = jg.CurMjsH;
     md = jg.CurMjsD;
     col = jg.CurMjsC;
+}
+
+std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, double lx2, double ly2) {
+    return StripSpaces(m).empty() ? FloatToText(DimLength(lx1, ly1, lx2, ly2)) : m;
 }
 
 // A text takes the running text type: a numbered type brings its own size and colour.

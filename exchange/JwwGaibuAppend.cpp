@@ -166,7 +166,7 @@ void TJGdata::A_Dim(double lx1,
                     double ty2,
                     const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-    const std::u16string text = StripSpaces(m).empty() ? FloatToText(DimLength(lx1, ly1, lx2, ly2)) : m;
+    const std::u16string text = DimValueText(m, lx1, ly1, lx2, ly2);
     TJwwEntDim& e = NewEnt(*this, kEntDim, EntDim, EntDimN);
     SetEntAttr(e.lin.att);
     SetEntAttr(e.txt.att);

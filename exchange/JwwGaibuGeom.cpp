@@ -137,8 +137,7 @@ void TJGdata::S_Dim(double lx1,
                     double ty2,
                     const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-    std::u16string t = m;
-    if (StripSpaces(m).empty()) t = FloatToText(DimLength(lx1, ly1, lx2, ly2));
+    const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);
     SendMem(u"msg");
     std::u16string& s = LineBuf(u"");
     AppendValues(s, {lx1, ly1, lx2, ly2});

@@ -22,6 +22,10 @@ void ResetWriteCache(TJGdata& jg);
 // size and colour when that is a free size (0).
 void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col);
 
+// The value text of a dimension: m, or when m is blank the length of its line as the
+// host would show it (DimLength).
+std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, double lx2, double ly2);
+
 // A direction too short to point anywhere.
 inline bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
 
@@ -71,6 +75,16 @@ void TokenizeLine(const char16_t* p, size_t len, TTokenLine& tl);
 // TextToFloat and TextToInt of a token, read where it lies.
 inline double TokFloat(std::u16string_view s) { return ParseFloat(s.data(), s.data() + s.size()); }
 inline int32_t TokInt(std::u16string_view s) { return ParseInt(s.data(), s.data() + s.size()); }
+
+// A large file is decoded a piece at a time, each piece a run of whole lines: the
+// decoded text of a few hundred megabytes never has to sit in memory beside the file's
+// bytes and the entities, and each piece is still in the cache when its lines are read.
+constexpr size_t kReadPieceBytes = size_t{1} << 20;
+
+// The bytes of a whole exchange file, decoded and read a piece of at least pieceBytes
+// at a time (OpenTempFile passes kReadPieceBytes; a test passes small ones so that
+// piece boundaries fall on every kind of line).
+void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes);
 
 // Entity lines (JwwGaibuReadEnt.cpp), tried by the reader (JwwGaibuRead.cpp) after
 // every header, layer and attribute key: true when the line was taken.

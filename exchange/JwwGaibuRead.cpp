@@ -56,145 +56,148 @@ int32_t Pos(std::u16string_view t, std::u16string_view sub) {
     return p == std::u16string_view::npos ? -1 : static_cast<int32_t>(p);
 }
 
-// The layer and attribute lines: the first value of each kind is the host's current
-// setting, every value moves the running attributes on.
+// ---- Layer and attribute lines: one reader per key ----
+// The first value of each kind is the host's current setting; every value moves the
+// running attributes on.
+
+// The first call of a kind sets the current value too.
+void TakeValue(bool& first, int32_t& current, int32_t& running, int32_t v) {
+    if (first) {
+        current = v;
+        first = false;
+    }
+    running = v;
+}
+
+// "lgn<name>": the name of the running layer group.
+void ReadLayerGroupName(TJGdata& jg, const TTokenLine& tl) {
+    if (jg.w_LGrp >= 0 && jg.w_LGrp < 16) jg.LGrpName[static_cast<size_t>(jg.w_LGrp)] = LayerName(tl);
+}
+
+// "lyn<name>": the name of the running layer in the running group.
+void ReadLayerName(TJGdata& jg, const TTokenLine& tl) {
+    const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
+    if (idx >= 0 && idx < 256) jg.LayName[static_cast<size_t>(idx)] = LayerName(tl);
+}
+
+// "lg<hex> [state]"
+void ReadLayerGroup(TJGdata& jg, const TTokenLine& tl) {
+    const int32_t g = ThirdCharDigit(tl.t(0), 16);
+    TakeValue(jg.w_FlgLGrp, jg.CurLGrp, jg.w_LGrp, g);
+    if (tl.n >= 2) jg.LGrpStat[static_cast<size_t>(g)] = TokInt(tl.t(1));
+}
+
+// "ly<hex> [state]": a layer of the running group.
+void ReadLayer(TJGdata& jg, const TTokenLine& tl) {
+    const int32_t l = ThirdCharDigit(tl.t(0), 16);
+    TakeValue(jg.w_FlgLay, jg.CurLay, jg.w_Lay, l);
+    const int32_t idx = jg.w_LGrp * 16 + l;
+    if (tl.n >= 2 && idx >= 0 && idx < 256) jg.LayStat[static_cast<size_t>(idx)] = TokInt(tl.t(1));
+}
+
+// "lc<n>"; colour 10 carries the packed RGB value that solids are filled with: "lc10 rgb".
+void ReadColour(TJGdata& jg, const TTokenLine& tl) {
+    const int32_t c = TokInt(From(tl.t(0), 2));
+    TakeValue(jg.w_FlgCol, jg.CurCol, jg.w_Col, c);
+    if (c == 10 && tl.n >= 2) jg.w_SlCol = TokInt(tl.t(1));
+}
+
+// "lt<n>"
+void ReadLineType(TJGdata& jg, const TTokenLine& tl) {
+    TakeValue(jg.w_FlgLtp, jg.CurLtp, jg.w_Ltp, TokInt(From(tl.t(0), 2)));
+}
+
+// "lw<n>": the host sends widths only for a drawing that has them.
+void ReadWidth(TJGdata& jg, const TTokenLine& tl) {
+    TakeValue(jg.w_FlgWid, jg.CurWid, jg.w_Wid, TokInt(From(tl.t(0), 2)));
+    jg.WidF = true;
+}
+
+// "cn$<font>": a font name with blanks arrives whole only behind a quotation mark.
+void ReadFont(TJGdata& jg, const TTokenLine& tl) {
+    std::u16string f(From(tl.t(0), 3));
+    if (jg.CurFont.empty()) jg.CurFont = f;
+    jg.w_Font = std::move(f);
+}
+
+// "cn<type>"; type 0 is a free size: "cn0 width height spacing colour".
+void ReadTextType(TJGdata& jg, const TTokenLine& tl) {
+    const int32_t m = TokInt(From(tl.t(0), 2));
+    const bool freeSize = m == 0 && tl.n >= 5;
+    if (jg.w_FlgMjs && freeSize) {
+        jg.CurMjsW = TokFloat(tl.t(1));
+        jg.CurMjsH = TokFloat(tl.t(2));
+        jg.CurMjsD = TokFloat(tl.t(3));
+        jg.CurMjsC = TokInt(tl.t(4));
+    }
+    TakeValue(jg.w_FlgMjs, jg.CurMjs, jg.w_Mjs, m);
+    if (freeSize) {
+        jg.w_MjsW = TokFloat(tl.t(1));
+        jg.w_MjsH = TokFloat(tl.t(2));
+        jg.w_MjsD = TokFloat(tl.t(3));
+        jg.w_MjsC = TokInt(tl.t(4));
+    }
+}
+
+// "cc<0..8>": the text base point.
+void ReadBasePoint(TJGdata& jg, const TTokenLine& tl) { jg.w_Mbs = ThirdCharDigit(tl.t(0), 9); }
+
+// "pn<n>": the colour of points and markers.
+void ReadPointColour(TJGdata& jg, const TTokenLine& tl) { jg.w_PtCol = TokInt(From(tl.t(0), 2)); }
+
+// "z1".."z5": an attribute bit of the next entity; each bit once, so "z1" twice is still 1.
+void ReadAttributeBit(TJGdata& jg, const TTokenLine& tl) { jg.w_Attr |= 1 << (tl.t(0)[1] - u'1'); }
+
+// "pl": the following lines form a polyline group.
+void ReadPolylineStart(TJGdata& jg, const TTokenLine&) {
+    ++jg.w_CrvNo;
+    jg.w_CrvFl = true;
+    jg.w_DimFl = false;
+}
+
+// "msg": the next line and "cs" line make a dimension.
+void ReadDimensionStart(TJGdata& jg, const TTokenLine&) { jg.w_DimFl = true; }
+
+// "#": the end of a polyline group or a dimension.
+void ReadGroupEnd(TJGdata& jg, const TTokenLine&) { jg.w_DimFl = false; }
+
+struct TAttrKey {
+    std::u16string_view key;
+    bool prefix;       // the key begins t0 (a value follows in it), else t0 is the key
+    bool closesGroup;  // the line ends an open polyline group
+    void (*read)(TJGdata& jg, const TTokenLine& tl);
+};
+
+// Tried in this order: a longer key before the shorter one it begins with.
+constexpr TAttrKey kAttrKeys[] = {
+    {u"lgn", true, false, ReadLayerGroupName},
+    {u"lyn", true, false, ReadLayerName},
+    {u"lg", true, true, ReadLayerGroup},
+    {u"ly", true, true, ReadLayer},
+    {u"lc", true, true, ReadColour},
+    {u"lt", true, true, ReadLineType},
+    {u"lw", true, true, ReadWidth},
+    {u"cn$", true, true, ReadFont},
+    {u"cn", true, true, ReadTextType},
+    {u"cc", true, true, ReadBasePoint},
+    {u"z1", false, false, ReadAttributeBit},
+    {u"z2", false, false, ReadAttributeBit},
+    {u"z3", false, false, ReadAttributeBit},
+    {u"z4", false, false, ReadAttributeBit},
+    {u"z5", false, false, ReadAttributeBit},
+    {u"pn", true, true, ReadPointColour},
+    {u"pl", false, false, ReadPolylineStart},
+    {u"msg", false, true, ReadDimensionStart},
+    {u"#", false, true, ReadGroupEnd},
+};
+
+// The layer and attribute lines; false when t0 is none of their keys.
 bool ReadLayerOrAttrLine(TJGdata& jg, const TTokenLine& tl) {
     const std::u16string_view t0 = tl.t(0);
-    if (t0[0] == u'l') {
-        if (StartsWith(t0, u"lgn")) {
-            if (jg.w_LGrp >= 0 && jg.w_LGrp < 16) jg.LGrpName[static_cast<size_t>(jg.w_LGrp)] = LayerName(tl);
-            return true;
-        }
-        if (StartsWith(t0, u"lyn")) {
-            const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
-            if (idx >= 0 && idx < 256) jg.LayName[static_cast<size_t>(idx)] = LayerName(tl);
-            return true;
-        }
-        if (StartsWith(t0, u"lg")) {
-            const int32_t g = ThirdCharDigit(t0, 16);
-            if (jg.w_FlgLGrp) {
-                jg.CurLGrp = g;
-                jg.w_FlgLGrp = false;
-            }
-            jg.w_LGrp = g;
-            if (tl.n >= 2) jg.LGrpStat[static_cast<size_t>(g)] = TokInt(tl.t(1));
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"ly")) {
-            const int32_t l = ThirdCharDigit(t0, 16);
-            if (jg.w_FlgLay) {
-                jg.CurLay = l;
-                jg.w_FlgLay = false;
-            }
-            jg.w_Lay = l;
-            const int32_t idx = jg.w_LGrp * 16 + l;
-            if (tl.n >= 2 && idx >= 0 && idx < 256) jg.LayStat[static_cast<size_t>(idx)] = TokInt(tl.t(1));
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"lc")) {
-            const int32_t c = TokInt(From(t0, 2));
-            if (jg.w_FlgCol) {
-                jg.CurCol = c;
-                jg.w_FlgCol = false;
-            }
-            jg.w_Col = c;
-            // Colour 10 carries the packed RGB value that solids are filled with.
-            if (c == 10 && tl.n >= 2) jg.w_SlCol = TokInt(tl.t(1));
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"lt")) {
-            const int32_t v = TokInt(From(t0, 2));
-            if (jg.w_FlgLtp) {
-                jg.CurLtp = v;
-                jg.w_FlgLtp = false;
-            }
-            jg.w_Ltp = v;
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"lw")) {
-            const int32_t v = TokInt(From(t0, 2));
-            if (jg.w_FlgWid) {
-                jg.CurWid = v;
-                jg.w_FlgWid = false;
-            }
-            jg.w_Wid = v;
-            jg.WidF = true;
-            jg.w_CrvFl = false;
-            return true;
-        }
-        return false;
-    }
-    if (t0[0] == u'c') {
-        if (StartsWith(t0, u"cn$")) {
-            // A font name with blanks arrives whole only behind a quotation mark.
-            std::u16string f(From(t0, 3));
-            if (jg.CurFont.empty()) jg.CurFont = f;
-            jg.w_Font = std::move(f);
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"cn")) {
-            const int32_t m = TokInt(From(t0, 2));
-            // Type 0 is a free size: width, height, spacing and colour follow.
-            const bool freeSize = m == 0 && tl.n >= 5;
-            if (jg.w_FlgMjs) {
-                jg.CurMjs = m;
-                if (freeSize) {
-                    jg.CurMjsW = TokFloat(tl.t(1));
-                    jg.CurMjsH = TokFloat(tl.t(2));
-                    jg.CurMjsD = TokFloat(tl.t(3));
-                    jg.CurMjsC = TokInt(tl.t(4));
-                }
-                jg.w_FlgMjs = false;
-            }
-            jg.w_Mjs = m;
-            if (freeSize) {
-                jg.w_MjsW = TokFloat(tl.t(1));
-                jg.w_MjsH = TokFloat(tl.t(2));
-                jg.w_MjsD = TokFloat(tl.t(3));
-                jg.w_MjsC = TokInt(tl.t(4));
-            }
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (StartsWith(t0, u"cc")) {
-            jg.w_Mbs = ThirdCharDigit(t0, 9);
-            jg.w_CrvFl = false;
-            return true;
-        }
-        return false;
-    }
-    if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
-        // Each bit once: "z1" twice is still 1.
-        jg.w_Attr |= 1 << (t0[1] - u'1');
-        return true;
-    }
-    if (t0[0] == u'p') {
-        if (StartsWith(t0, u"pn")) {
-            jg.w_PtCol = TokInt(From(t0, 2));
-            jg.w_CrvFl = false;
-            return true;
-        }
-        if (t0 == u"pl") {
-            ++jg.w_CrvNo;
-            jg.w_CrvFl = true;
-            jg.w_DimFl = false;
-            return true;
-        }
-        return false;
-    }
-    if (t0 == u"msg") {
-        jg.w_DimFl = true;
-        jg.w_CrvFl = false;
-        return true;
-    }
-    if (t0 == u"#") {
-        jg.w_CrvFl = false;
-        jg.w_DimFl = false;
+    for (const TAttrKey& k : kAttrKeys) {
+        if (k.key[0] != t0[0] || !(k.prefix ? StartsWith(t0, k.key) : t0 == k.key)) continue;
+        k.read(jg, tl);
+        if (k.closesGroup) jg.w_CrvFl = false;
         return true;
     }
     return false;
@@ -374,11 +377,6 @@ static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
 // Each line is read in place, as ParseTempLine would read a copy of it.
 void TJGdata::ReadTempText(const std::u16string& text) { ReadLines(*this, text.data(), text.size()); }
 
-// A large file is decoded a piece at a time, each piece a run of whole lines: the
-// decoded text of a few hundred megabytes never has to sit in memory beside the file's
-// bytes and the entities, and each piece is still in the cache when its lines are read.
-constexpr size_t kPieceBytes = size_t{1} << 20;
-
 // Whether bytes begin with a byte-order mark, which would change how a piece is decoded.
 static bool BeginsWithMark(const unsigned char* b, size_t n) {
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return true;
@@ -410,6 +408,24 @@ static size_t PieceEnd(const std::string& bytes, size_t from, TTextEncoding enc)
     return size;
 }
 
+void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
+    TTextEncoding enc = TTextEncoding::Ansi;
+    DecodeText(bytes.substr(0, 3), &enc);
+    // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
+    jg.MojiCode = enc == TTextEncoding::Utf8Bom;
+    const size_t mark = enc == TTextEncoding::Utf8Bom ? 3 : enc == TTextEncoding::Ansi ? 0 : 2;
+    std::string piece;
+    for (size_t pos = mark; pos < bytes.size();) {
+        const size_t end = PieceEnd(bytes, pos + pieceBytes, enc);
+        // Every piece carries the file's mark, so that it is decoded as the file is.
+        piece.assign(bytes, 0, mark);
+        piece.append(bytes, pos, end - pos);
+        const std::u16string text = DecodeText(piece);
+        if (!ReadLines(jg, text.data(), text.size())) break;  // a NUL ends the text
+        pos = end;
+    }
+}
+
 // True when a file was read and decoded. Nothing is reported: a missing or unreadable
 // file leaves the defaults and the command goes on without the host's data.
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
@@ -417,20 +433,6 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     if (!FilePresent(fn)) return false;
     std::string bytes;
     if (!ReadWholeFile(fn, bytes)) return false;
-    TTextEncoding enc = TTextEncoding::Ansi;
-    DecodeText(bytes.substr(0, 3), &enc);
-    // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
-    MojiCode = enc == TTextEncoding::Utf8Bom;
-    const size_t mark = enc == TTextEncoding::Utf8Bom ? 3 : enc == TTextEncoding::Ansi ? 0 : 2;
-    std::string piece;
-    for (size_t pos = mark; pos < bytes.size();) {
-        const size_t end = PieceEnd(bytes, pos + kPieceBytes, enc);
-        // Every piece carries the file's mark, so that it is decoded as the file is.
-        piece.assign(bytes, 0, mark);
-        piece.append(bytes, pos, end - pos);
-        const std::u16string text = DecodeText(piece);
-        if (!ReadLines(*this, text.data(), text.size())) break;  // a NUL ends the text
-        pos = end;
-    }
+    ReadTempBytes(*this, bytes, kReadPieceBytes);
     return true;
 }

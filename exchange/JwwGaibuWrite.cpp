@@ -59,8 +59,9 @@ static void EncodeBatch(std::u16string& batch, bool utf8, std::string& out) {
 }
 
 // The answer replaces fn in one step, so the host never finds half of it. When it
-// cannot be written, fn (normally the host's own input) is deleted as well: the
-// host must not carry out its own drawing state as commands. Nothing is reported.
+// cannot be written, fn (normally the host's own input) is deleted as well, even when
+// it is read-only: the host must not carry out its own drawing state as commands.
+// Nothing is reported.
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
     static const std::u16string kEmptyAnswer = u"hq";
     const int32_t n = t_MemN > 0 ? t_MemN : 1;
@@ -87,6 +88,6 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
     if (!batch.empty()) EncodeBatch(batch, MojiCode, bytes);
 
     if (ReplaceFileAtomically(fn, bytes)) return true;
-    if (FilePresent(fn)) RemoveFile(fn);
+    if (FilePresent(fn)) RemoveFileEvenReadOnly(fn);
     return false;
 }

@@ -370,4 +370,26 @@ finish
 untouched
 set_dpi 96
 
+# The vertical and aligned commands: hdim's dialog with their own caption, which their
+# message boxes carry too, and their own Label3.
+for command in "vdim|Vemra－垂直寸法線の作図|寸法値と垂直線との距離" "adim|Vemra－斜め寸法線の作図|寸法値と寸法線との距離"; do
+  IFS='|' read -r name probe_title label3 <<<"$command"
+  hdim=$(realpath "$build/command/$name.exe")
+  new_case "$name: caption, Label3 and message box title" "$name ケース"
+  launch
+  expect "caption" "$(P window | jq -r .text)" "$probe_title"
+  load_list
+  expect "Label3" "$(ctl 203 text)" "$label3"
+  expect "Label3 place" "$(ctl 203 x),$(ctl 203 y)" "8,256"
+  P settext 112 180
+  P press 1
+  expect "message box" "$(P msgbox 10 | jq -c '[.title,.text]')" "[\"$probe_title\",\"矢印の角度を入力して下さい\"]"
+  P msgbox-ok
+  P press 2
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
+  [[ ! -e "$dir/$name.dat" ]] || fail "$name.dat was written"
+done
+probe_title="" hdim=$(realpath "$build/command/hdim.exe")
+
 cases_summary e2e

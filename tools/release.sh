@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tools/release.sh
-# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with hdim.exe
-# (static, stripped, with icon, manifest and version resource), the Jw_cad batch file
-# 水平寸法.bat (code page 932, CR LF) and hdim_readme.txt (Japanese, UTF-8 with the
-# mark, CR LF). The version is the CMake project version, taken from the configured
-# build so that the exe, the zip's name and the read-me cannot disagree.
+# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with the three
+# commands hdim.exe, vdim.exe and adim.exe (static, stripped, with icon, manifest and
+# version resource), their Jw_cad batch files 水平寸法.bat, 垂直寸法.bat and 斜め寸法.bat
+# (code page 932, CR LF) and one dim_readme.txt (Japanese, UTF-8 with the mark, CR LF).
+# The version is the CMake project version, taken from the configured build so that
+# the exe, the zip's name and the read-me cannot disagree.
 #   HDIM_RELEASE_BUILD  build folder (default build/mingw-release, the preset's own,
 #                       which tools/test.sh builds too: the exe does not depend on the tests)
 #   HDIM_DIST           output folder (default dist)
@@ -18,40 +19,47 @@ dist=${HDIM_DIST:-dist}
 trap 'hdim_give_back "$build" "$dist"' EXIT
 # A folder configured already (perhaps with its tests) is built as it is.
 [[ -f "$build/CMakeCache.txt" ]] || cmake --preset mingw-release -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target hdim
+# Each command: its exe, its batch file and the batch file's description line.
+commands=("hdim 水平寸法.bat 水平寸法線の作図" "vdim 垂直寸法.bat 垂直寸法線の作図" "adim 斜め寸法.bat 斜め寸法線の作図")
+cmake --build "$build" -j"$(nproc)" --target hdim vdim adim
 
-version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/hdim_version.h")
+version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/hdim/dim_version.h")
 [[ "$version" =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "release: no usable project version ('$version')" >&2; exit 1; }
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"; hdim_give_back "$build" "$dist"' EXIT
-exe="$stage/hdim.exe"
-x86_64-w64-mingw32-strip -o "$exe" "$build/command/hdim.exe"
-
-# A user's PC has none of MinGW's runtime DLLs: refuse an exe that needs one.
-if x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
-  echo "release: hdim.exe is not static (it needs the DLLs above)" >&2
-  exit 1
-fi
-size=$(stat -c %s "$exe")
-((size < 1000000)) || { echo "release: hdim.exe is $size bytes, not under 1 MB" >&2; exit 1; }
-
-# Jw_cad reads its batch files in the Japanese code page with CR LF line ends.
-sed 's/\r$//; s/$/\r/' command/release/hdim.bat.txt | iconv -f UTF-8 -t CP932 >"$stage/水平寸法.bat"
+members=() sizes=""
+for command in "${commands[@]}"; do
+  read -r name bat description <<<"$command"
+  exe="$stage/$name.exe"
+  x86_64-w64-mingw32-strip -o "$exe" "$build/command/$name.exe"
+  # A user's PC has none of MinGW's runtime DLLs: refuse an exe that needs one.
+  if LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" | grep -iE 'DLL Name: *(lib|.*gcc|.*stdc\+\+|.*pthread)'; then
+    echo "release: $name.exe is not static (it needs the DLLs above)" >&2
+    exit 1
+  fi
+  size=$(stat -c %s "$exe")
+  ((size < 1000000)) || { echo "release: $name.exe is $size bytes, not under 1 MB" >&2; exit 1; }
+  # Jw_cad reads its batch files in the Japanese code page with CR LF line ends.
+  sed "s/\r\$//; s/@DESCRIPTION@/$description/; s/@EXE@/$name.exe/; s/\$/\r/" command/release/command.bat.txt |
+    iconv -f UTF-8 -t CP932 >"$stage/$bat"
+  members+=("$name.exe" "$bat")
+  sizes+="$name.exe $size bytes, "
+done
 {
   printf '\xEF\xBB\xBF'
   sed "s/\r\$//; s/@VERSION@/$version/g; s/\$/\r/" command/release/readme.txt
-} >"$stage/hdim_readme.txt"
+} >"$stage/dim_readme.txt"
 
 mkdir -p "$dist"
 zip="$dist/hdim-$version.zip"
 rm -f "$zip"
 # Python's zipfile marks non-ASCII names as UTF-8, which Windows' own unpacker honours.
-python3 - "$zip" "$stage" <<'PY'
+python3 - "$zip" "$stage" "${members[@]}" dim_readme.txt <<'PY'
 import os, sys, zipfile
-out, stage = sys.argv[1], sys.argv[2]
+out, stage, names = sys.argv[1], sys.argv[2], sys.argv[3:]
 with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
-    for name in ["hdim.exe", "水平寸法.bat", "hdim_readme.txt"]:
+    for name in names:
         z.write(os.path.join(stage, name), name)
 PY
-echo "release: $zip (hdim.exe $size bytes)"
+echo "release: $zip (${sizes%, })"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tools/release_test.sh [ZIP]
 # Tests the release package as a Jw_cad user gets it: builds it with tools/release.sh
-# (or takes ZIP), checks hdim.exe, the batch file's and the read-me's bytes, unpacks
-# the zip into a fresh folder with a Japanese name and a blank, plays the host there
-# (JWC_TEMP.TXT beside the batch file, as its #cd has Jw_cad write it), runs hdim.exe
-# under Wine on a private virtual display, presses OK and checks the answer.
+# (or takes ZIP), checks each command's exe (hdim, vdim, adim), the batch files' and the
+# read-me's bytes, unpacks the zip into a fresh folder with a Japanese name and a blank,
+# plays the host there (JWC_TEMP.TXT beside the batch files, as their #cd has Jw_cad
+# write it), runs each exe once under Wine on a private virtual display, presses OK and
+# checks its answer.
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -58,7 +59,7 @@ step() {  # name command...: runs one check, prints ok or FAIL with what the che
 }
 
 # The zip: its name carries the version, it holds exactly the three files, and the
-# Japanese name is marked UTF-8 so that Windows' own unpacker shows it right.
+# Japanese names are marked UTF-8 so that Windows' own unpacker shows them right.
 check_zip() {
   python3 - "$zip" "$version" <<'PY'
 import os, sys, zipfile
@@ -68,7 +69,8 @@ name = os.path.basename(path)
 assert name == f"hdim-{version}.zip", f"zip named {name}, want hdim-{version}.zip"
 with zipfile.ZipFile(path) as z:
     names = sorted(i.filename for i in z.infolist())
-    assert names == sorted(["hdim.exe", "水平寸法.bat", "hdim_readme.txt"]), names
+    assert names == sorted(["hdim.exe", "vdim.exe", "adim.exe", "水平寸法.bat", "垂直寸法.bat", "斜め寸法.bat",
+                            "dim_readme.txt"]), names
     for i in z.infolist():
         if not i.filename.isascii():
             assert i.flag_bits & 0x800, f"{i.filename}: name not marked UTF-8"
@@ -81,15 +83,16 @@ unpack() {
   mkdir -p "$dir" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$dir"
 }
 
-# hdim.exe: static (no MinGW runtime DLL), stripped, a Unicode GUI program, icon,
-# version resource carrying the project version, manifest, under 1 MB.
-check_exe() {
-  local exe="$dir/hdim.exe"
-  x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
-  python3 - "$exe" "$version" "$root/objdump.txt" <<'PY'
+# An exe: static (no MinGW runtime DLL), stripped, a Unicode GUI program, icon,
+# version resource carrying the project version and the command's title, manifest,
+# under 1 MB.
+check_exe() {  # name title
+  local exe="$dir/$1.exe"
+  LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
+  python3 - "$exe" "$version" "$root/objdump.txt" "$2" <<'PY'
 import re, struct, sys
 sys.tracebacklimit = 0
-exe, version = sys.argv[1], sys.argv[2]
+exe, version, title = sys.argv[1], sys.argv[2], sys.argv[4]
 dump = open(sys.argv[3]).read()
 data = open(exe, "rb").read()
 problems = []
@@ -122,6 +125,8 @@ else:
         problems.append(f"file version {got}, want {want}")
 if version.encode("utf-16-le") not in data:
     problems.append("version text not in the version resource")
+if (exe.rsplit("/", 1)[-1]).encode("utf-16-le") not in data or title.encode("utf-16-le") not in data:
+    problems.append("version resource without the exe's name and title")
 if b"Microsoft.Windows.Common-Controls" not in data:
     problems.append("manifest without Common Controls 6")
 if len(data) >= 1_000_000:
@@ -132,20 +137,20 @@ print(f"{len(data)} bytes, imports {', '.join(dlls)}")
 PY
 }
 
-# The batch file as Jw_cad reads it: code page 932, CR LF, the directives in order,
-# then hdim.exe called directly so that Jw_cad waits for it.
-check_bat() {
-  python3 - "$dir/水平寸法.bat" <<'PY'
+# A batch file as Jw_cad reads it: code page 932, CR LF, its description, the
+# directives in order, then its exe called directly so that Jw_cad waits for it.
+check_bat() {  # file exe description
+  python3 - "$dir/$1" "$2" "$3" <<'PY'
 import re, sys
 sys.tracebacklimit = 0
-raw = open(sys.argv[1], "rb").read()
+raw, exe, description = open(sys.argv[1], "rb").read(), sys.argv[2], sys.argv[3]
 text = raw.decode("cp932")  # strict: raises on bytes that are not code page 932
 assert not raw.startswith(b"\xef\xbb\xbf"), "starts with a UTF-8 byte-order mark"
 assert raw.endswith(b"\r\n"), "last line not ended by CR LF"
 assert raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
 lines = text[:-2].split("\r\n")
 m = re.fullmatch(r"REM (\S.*)", lines[0])
-assert m and not m.group(1).startswith("#") and not m.group(1).isascii(), f"first line {lines[0]!r}: no description"
+assert m and m.group(1) == description, f"first line {lines[0]!r}, want REM {description}"
 assert lines[1] == "@echo off", f"second line {lines[1]!r}"
 directives = [l for l in lines if l.startswith("REM #")]
 keys = [re.match(r"REM #(jww|cd|e|\d)", l).group(1) if re.match(r"REM #(jww|cd|e|\d)", l) else l for l in directives]
@@ -155,13 +160,13 @@ for n, l in zip("123", directives[2:5]):
     p = re.fullmatch(rf"REM #{n}%d (\S.*してください)", l)
     assert p and not p.group(1).isascii(), f"prompt {l!r}"
 rest = [l for l in lines[2 + len(directives):] if l.strip()]
-assert rest == ["hdim.exe"], f"after the directives {rest}"
+assert rest == [exe], f"after the directives {rest}"
 print(lines[0])
 PY
 }
 
 check_readme() {
-  python3 - "$dir/hdim_readme.txt" "$version" <<'PY'
+  python3 - "$dir/dim_readme.txt" "$version" <<'PY'
 import sys
 sys.tracebacklimit = 0
 raw, version = open(sys.argv[1], "rb").read(), sys.argv[2]
@@ -170,7 +175,8 @@ text = raw[3:].decode("utf-8")
 assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
 assert "@VERSION@" not in text, "version placeholder left"
 assert f"バージョン {version}" in text, f"no バージョン {version}"
-for word in ["インストール", "使い方", "hdim.dat", "アンインストール", "ライセンス", "水平寸法.bat"]:
+for word in ["インストール", "使い方", "アンインストール", "ライセンス", "hdim.dat", "vdim.dat", "adim.dat",
+             "水平寸法.bat", "垂直寸法.bat", "斜め寸法.bat", "hdim.exe", "vdim.exe", "adim.exe"]:
     assert word in text, f"says nothing of {word}"
 print(f"{len(text.splitlines())} lines")
 PY
@@ -178,15 +184,15 @@ PY
 
 # Jw_cad's part: the batch file's #cd has it write JWC_TEMP.TXT into the batch
 # file's folder, in code page 932, with the three indicated points.
-play_host() {
-  "$jwhost" prepare "$dir" --p1 0,0 --p2 3640,0 --p3 1820,1500 >/dev/null &&
+play_host() {  # p1 p2 p3
+  "$jwhost" prepare "$dir" --p1 "$1" --p2 "$2" --p3 "$3" >/dev/null &&
     cp "$dir/JWC_TEMP.TXT" "$root/host.txt" && echo "$(wc -l <"$dir/JWC_TEMP.TXT") lines"
 }
 
 # Runs in this shell, not in a check's subshell, so that an interrupt finds host_pid.
-run_ok() {
+run_ok() {  # name
   local rc
-  JWHOST_WINEPREFIX="$prefix" "$jwhost" run "$dir" --ok >"$root/run.log" 2>&1 &
+  JWHOST_WINEPREFIX="$prefix" "$jwhost" run "$dir" --exe "$1" --ok >"$root/run.log" 2>&1 &
   host_pid=$!
   wait "$host_pid"
   rc=$?
@@ -195,13 +201,15 @@ run_ok() {
 }
 
 # The answer: the file rewritten (code page 932, CR LF) with the current layer, the
-# two extension lines and the dimension line as lines of four numbers, the value text
-# "3640" on a "cs" line above the dimension line; the settings saved beside the exe.
-check_answer() {
-  python3 - "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/hdim.dat" <<'PY'
+# two extension lines and the dimension line as lines of four numbers (the last of
+# the three given), the value text "3640" on a "cs" line on the far side of the
+# dimension line from the measured points; the settings saved beside the exe.
+check_answer() {  # name "x1 y1 x2 y2" x3
+  python3 - "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/$1.dat" "$2" "$3" "$4" <<'PY'
 import os, re, sys
 sys.tracebacklimit = 0
 answer, host, dat = sys.argv[1:4]
+wants = [tuple(map(float, w.split())) for w in sys.argv[4:7]]
 raw = open(answer, "rb").read()
 assert raw != open(host, "rb").read(), "JWC_TEMP.TXT not rewritten"
 text = raw.decode("cp932")
@@ -210,11 +218,15 @@ lines = text[:-2].split("\r\n")
 assert "lg0" in lines, "no layer group line"
 number = r"-?\d+(?:\.\d+)?(?:E-?\d+)?"
 segments = [tuple(map(float, l.split())) for l in lines if re.fullmatch(rf"{number}( {number}){{3}}", l)]
-for want in [(0, 200, 0, 1700), (3640, 200, 3640, 1700), (0, 1500, 3640, 1500)]:
+for want in wants:
     assert any(all(abs(a - b) < 1e-9 for a, b in zip(s, want)) for s in segments), f"no line {want}"
 cs = [l for l in lines if l.startswith("cs ")]
 assert len(cs) == 1 and cs[0].endswith('"3640'), f"value text lines {cs}"
-assert float(cs[0].split()[2]) > 1500, f"value text not above the dimension line: {cs[0]}"
+x1, y1, x2, y2 = wants[2]
+side = lambda x, y: (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)
+tx, ty = map(float, cs[0].split()[1:3])
+ex, ey = wants[0][:2]  # where the first extension line starts, by the measured point
+assert side(tx, ty) * side(ex, ey) < 0, f"value text on the measured points' side: {cs[0]}"
 assert os.path.exists(dat) and open(dat, "rb").read(3) == b"\xef\xbb\xbf", "settings file not written"
 print(f"{len(lines)} lines, {len(segments)} lines of four numbers, {cs[0]}")
 PY
@@ -222,15 +234,25 @@ PY
 
 step "zip" check_zip
 step "unpack into '$dir'" unpack
-step "hdim.exe" check_exe
-step "batch file" check_bat
 step "read-me" check_readme
-step "host writes JWC_TEMP.TXT" play_host
-run_ok
-run_rc=$?
-run_report() { cat "$root/run.log"; return "$run_rc"; }
-step "hdim.exe under Wine, OK pressed" run_report
-step "answer" check_answer
+# Each command: exe, title, batch file, description, the three points, and the answer's
+# two extension lines and dimension line at the host's scale of 1:100.
+commands=(
+  "hdim|Vemra－水平寸法線の作図|水平寸法.bat|水平寸法線の作図|0,0|3640,0|1820,1500|0 200 0 1700|3640 200 3640 1700|0 1500 3640 1500"
+  "vdim|Vemra－垂直寸法線の作図|垂直寸法.bat|垂直寸法線の作図|0,0|0,3640|-1500,1820|-200 0 -1700 0|-200 3640 -1700 3640|-1500 0 -1500 3640"
+  "adim|Vemra－斜め寸法線の作図|斜め寸法.bat|斜め寸法線の作図|0,0|2184,2912|-600,1700|-160 120 -1360 1020|2024 3032 824 3932|-1200 900 984 3812"
+)
+for command in "${commands[@]}"; do
+  IFS='|' read -r name title bat description p1 p2 p3 ext1 ext2 line <<<"$command"
+  step "$name.exe" check_exe "$name" "$title"
+  step "$bat" check_bat "$bat" "$name.exe" "$description"
+  step "$name: host writes JWC_TEMP.TXT" play_host "$p1" "$p2" "$p3"
+  run_ok "$name"
+  run_rc=$?
+  run_report() { cat "$root/run.log"; return "$run_rc"; }
+  step "$name.exe under Wine, OK pressed" run_report
+  step "$name: answer" check_answer "$name" "$ext1" "$ext2" "$line"
+done
 
 if ((failed)); then
   echo "release test: $failed check(s) failed ($((SECONDS - started)) s)"

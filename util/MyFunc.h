@@ -33,6 +33,9 @@ int32_t SurrogateKind(const std::u16string& text);
 // ---- Files (never raise; paths are UTF-16) ----
 bool FilePresent(const std::u16string& path);
 bool RemoveFile(const std::u16string& path);
+// RemoveFile, and where a read-only attribute (Windows) refuses it, that one file's
+// attribute cleared and the file removed; put back when the file still cannot go.
+bool RemoveFileEvenReadOnly(const std::u16string& path);
 
 // ---- Value formatting, rounding and plane geometry ----
 std::u16string FormatFixed(double value, int32_t decimals);

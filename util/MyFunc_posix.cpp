@@ -227,6 +227,9 @@ bool RemoveFile(const std::u16string& path) {
     return unlink(PathBytes(path).c_str()) == 0;
 }
 
+// Permission bits on the file do not keep unlink() from removing it.
+bool RemoveFileEvenReadOnly(const std::u16string& path) { return RemoveFile(path); }
+
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;

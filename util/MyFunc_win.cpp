@@ -131,6 +131,20 @@ bool RemoveFile(const std::u16string& path) {
     return DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
+bool RemoveFileEvenReadOnly(const std::u16string& path) {
+    if (RemoveFile(path)) return true;
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+    const DWORD writable = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    if (!SetFileAttributesW(wide.c_str(), writable ? writable : FILE_ATTRIBUTE_NORMAL)) return false;
+    if (DeleteFileW(wide.c_str())) return true;
+    SetFileAttributesW(wide.c_str(), attributes);  // held open elsewhere: leave it as it was
+    return false;
+}
+
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;

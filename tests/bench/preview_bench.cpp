@@ -61,7 +61,7 @@ void BM_ConstructionOnly(benchmark::State& state) {
         jg.t_MemN = 0;
         jg.t_Mem.clear();
         jg.S_Init();
-        benchmark::DoNotOptimize(BuildDimension(jg, s));
+        benchmark::DoNotOptimize(BuildDimension(jg, s, shown.Form.Kind));
     }
 }
 

@@ -10,41 +10,6 @@
 
 namespace {
 
-// The host's current attributes; every case adds its text type, axis angle and points.
-const std::string kHostHead = "lg2\nly5\nlc3\nlt2\ncn\"$ＭＳ ゴシック\n";
-
-// One run of the command in its own folder: the host's file (UTF-8 with the mark), the
-// dialog shown on it with text type 1 picked, then OK.
-struct TDimRun {
-    TTempFolder Dir;
-    TFakeWindow Window;
-    TForm1 Form{&Window};
-
-    explicit TDimRun(const std::string& hostLines) {
-        Window.Form = &Form;
-        WriteBytes(Dir.File("JWC_TEMP.TXT"), kUtf8Mark + kHostHead + hostLines);
-        Form.FormShow(Dir.Exe());
-        Form.ComboBox3.ItemIndex = 1;
-    }
-    void Confirm() {
-        Form.Button1Click();
-        EXPECT_TRUE(Form.OKflag);
-        Form.FormClose();
-    }
-    std::vector<std::string> Answer() const {
-        const std::string bytes = ReadBytes(Dir.File("JWC_TEMP.TXT"));
-        EXPECT_EQ(bytes.substr(0, 3), kUtf8Mark);
-        return CrLfLines(bytes.substr(std::min<size_t>(3, bytes.size())));
-    }
-};
-
-class DimensionTest : public ::testing::Test {
-   protected:
-    // The dimension texts of the Japanese settings.
-    void SetUp() override { SetRegionalSeparatorsForTest(u'.', u','); }
-    void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
-};
-
 struct TDimCase {
     const char* name;
     const char* host;
@@ -1186,7 +1151,8 @@ TEST_F(DimensionTest, BuildFillsTheBufferOnly) {
         run.Window.Log.clear();
         TJGdata& jg = *run.Form.JG;
         int calls = 0;
-        EXPECT_TRUE(BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), [&] { ++calls; }));
+        EXPECT_TRUE(
+            BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), TDimKind::Horizontal, [&] { ++calls; }));
         EXPECT_EQ(calls, 1);
         std::vector<std::string> lines;
         for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]));
@@ -1202,7 +1168,7 @@ TEST_F(DimensionTest, BuildRefusesZeroLengthQuietly) {
     const int32_t before = jg.t_MemN;
     run.Window.Log.clear();
     bool called = false;
-    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), [&] { called = true; }));
+    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), TDimKind::Horizontal, [&] { called = true; }));
     EXPECT_FALSE(called);
     EXPECT_EQ(jg.t_MemN, before);
     EXPECT_TRUE(run.Window.Log.empty());

@@ -1,5 +1,5 @@
 // Shared pieces of the dialog tests: a window that records what the dialog asks of it,
-// lines of an answer compared one by one.
+// lines of an answer compared one by one, one run of a command on the host's file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,3 +65,38 @@ inline void ExpectLines(const std::vector<std::string>& got, const std::vector<s
         EXPECT_EQ(g, w) << "line " << i + 1;
     }
 }
+
+// The host's current attributes; every case adds its text type, axis angle and points.
+inline const std::string kHostHead = "lg2\nly5\nlc3\nlt2\ncn\"$ＭＳ ゴシック\n";
+
+// One run of a command in its own folder: the host's file (UTF-8 with the mark), the
+// dialog shown on it with text type 1 picked, then OK.
+struct TDimRun {
+    TTempFolder Dir;
+    TFakeWindow Window;
+    TForm1 Form;
+
+    explicit TDimRun(const std::string& hostLines, TDimKind kind = TDimKind::Horizontal) : Form(&Window, kind) {
+        Window.Form = &Form;
+        WriteBytes(Dir.File("JWC_TEMP.TXT"), kUtf8Mark + kHostHead + hostLines);
+        Form.FormShow(Dir.Exe());
+        Form.ComboBox3.ItemIndex = 1;
+    }
+    void Confirm() {
+        Form.Button1Click();
+        EXPECT_TRUE(Form.OKflag);
+        Form.FormClose();
+    }
+    std::vector<std::string> Answer() const {
+        const std::string bytes = ReadBytes(Dir.File("JWC_TEMP.TXT"));
+        EXPECT_EQ(bytes.substr(0, 3), kUtf8Mark);
+        return CrLfLines(bytes.substr(std::min<size_t>(3, bytes.size())));
+    }
+};
+
+class DimensionTest : public ::testing::Test {
+   protected:
+    // The dimension texts of the Japanese settings.
+    void SetUp() override { SetRegionalSeparatorsForTest(u'.', u','); }
+    void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
+};

@@ -25,9 +25,11 @@ const std::string kHost =
 struct TPreviewRun {
     TTempFolder Dir;
     TFakeWindow Window;
-    TForm1 Form{&Window};
+    TForm1 Form;
+    std::string Host;
 
-    explicit TPreviewRun(const std::string& host = kHost) {
+    explicit TPreviewRun(const std::string& host = kHost, TDimKind kind = TDimKind::Horizontal)
+        : Form(&Window, kind), Host(host) {
         Window.Form = &Form;
         WriteBytes(Dir.File("JWC_TEMP.TXT"), host);
         Form.FormShow(Dir.Exe());
@@ -40,12 +42,30 @@ struct TPreviewRun {
         EXPECT_TRUE(Form.OKflag);
         Form.FormClose();
         TJGdata jg;
-        jg.ReadTempText(Utf8ToUtf16(kHost));
+        jg.ReadTempText(Utf8ToUtf16(Host));
         const int32_t first = jg.EntN;
         jg.OpenTempFile(Dir.File("JWC_TEMP.TXT").u16string());
         return MakeDrawList(jg, first, false);
     }
 };
+
+// The preview's items, indicated points aside, are those of the answer, point for point.
+void ExpectSameAsAnswer(const TPreview& p, const TDrawList& answer) {
+    std::vector<TDrawItem> shown;
+    for (const TDrawItem& it : p.List.Items)
+        if (it.Kind != TDrawKind::IPoint) shown.push_back(it);
+    ASSERT_EQ(shown.size(), answer.Items.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("item " + std::to_string(i));
+        EXPECT_STREQ(shown[i].Class, answer.Items[i].Class);
+        EXPECT_EQ(shown[i].Text, answer.Items[i].Text);
+        ASSERT_EQ(shown[i].P.size(), answer.Items[i].P.size());
+        for (size_t k = 0; k < shown[i].P.size(); ++k) {
+            EXPECT_EQ(shown[i].P[k].x, answer.Items[i].P[k].x);
+            EXPECT_EQ(shown[i].P[k].y, answer.Items[i].P[k].y);
+        }
+    }
+}
 
 class PreviewTest : public ::testing::Test {
    protected:
@@ -123,20 +143,20 @@ TEST_F(PreviewTest, DrawsWhatOkWritesAndLeavesEveryFileAlone) {
     EXPECT_FALSE(Exists(run.Dir.File("hdim.dat")));
     EXPECT_FALSE(Exists(run.Dir.File("hdim.pre")));
 
-    // The very lines OK then writes.
-    const TDrawList answer = run.AnswerList();
-    std::vector<TDrawItem> shown;
-    for (const TDrawItem& it : p.List.Items)
-        if (it.Kind != TDrawKind::IPoint) shown.push_back(it);
-    ASSERT_EQ(shown.size(), answer.Items.size());
-    for (size_t i = 0; i < shown.size(); ++i) {
-        SCOPED_TRACE("item " + std::to_string(i));
-        EXPECT_STREQ(shown[i].Class, answer.Items[i].Class);
-        ASSERT_EQ(shown[i].P.size(), answer.Items[i].P.size());
-        for (size_t k = 0; k < shown[i].P.size(); ++k) {
-            EXPECT_EQ(shown[i].P[k].x, answer.Items[i].P[k].x);
-            EXPECT_EQ(shown[i].P[k].y, answer.Items[i].P[k].y);
-        }
+    ExpectSameAsAnswer(p, run.AnswerList());
+}
+
+// Every family member previews its own dimension: the lines its OK writes.
+TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
+    for (TDimKind kind : {TDimKind::Vertical, TDimKind::Aligned}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPreviewRun run(
+            "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\ncn3\r\n"
+            "hp1 0 0\r\nhp2 3000 2000\r\nhp3 -500 1000\r\n",
+            kind);
+        const TPreview p = MakePreview(run.Form);
+        ASSERT_TRUE(p.Message.empty());
+        ExpectSameAsAnswer(p, run.AnswerList());
     }
 }
 

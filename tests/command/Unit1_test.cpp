@@ -44,7 +44,29 @@ TEST(DialogDefaults, EveryControlAsDesigned) {
     EXPECT_EQ(f.RadioGroup2.Items, (std::vector<std::u16string>{u"mm", u"ｍ"}));
     EXPECT_EQ(f.RadioGroup2.ItemIndex, 0);
     EXPECT_FALSE(f.OKflag);
-    EXPECT_EQ(std::u16string(kAppTitle), u"Vemra－水平寸法線の作図");
+    EXPECT_EQ(f.Kind, TDimKind::Horizontal);
+}
+
+// Each command's own caption (also its message boxes' title) and what its text distance
+// is measured from; nothing else of the dialog differs.
+TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
+    struct {
+        TDimKind kind;
+        std::u16string title, label3;
+    } rows[] = {
+        {TDimKind::Horizontal, u"Vemra－水平寸法線の作図", u"寸法値と水平線との距離"},
+        {TDimKind::Vertical, u"Vemra－垂直寸法線の作図", u"寸法値と垂直線との距離"},
+        {TDimKind::Aligned, u"Vemra－斜め寸法線の作図", u"寸法値と寸法線との距離"},
+    };
+    const TForm1 horizontal(nullptr);
+    for (const auto& r : rows) {
+        EXPECT_EQ(std::u16string(AppTitle(r.kind)), r.title) << "row " << &r - rows;
+        EXPECT_EQ(std::u16string(TextGapCaption(r.kind)), r.label3) << "row " << &r - rows;
+        const TForm1 f(nullptr, r.kind);
+        EXPECT_EQ(f.Kind, r.kind);
+        EXPECT_EQ(f.ComboBox1.Items, horizontal.ComboBox1.Items);
+        EXPECT_EQ(f.Edit4.Text, horizontal.Edit4.Text);
+    }
 }
 
 // A dialog that passes every check; each row spoils one thing.

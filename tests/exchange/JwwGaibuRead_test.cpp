@@ -20,10 +20,11 @@ std::string Bytes(const char (&s)[N]) {
 
 std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA_DIR) + name); }
 
-// A file of the given bytes, alone in a fresh folder.
+// A file of the given bytes, alone in a fresh folder. The name gets a prefix: Windows
+// would take "nul.txt" for its null device.
 class TTempFile {
    public:
-    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File(name)) {
+    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File("read_" + name)) {
         WriteBytes(path_, bytes);
     }
     std::u16string Path() const { return path_.u16string(); }
@@ -532,6 +533,27 @@ void ExpectSameData(const TJGdata& a, const TJGdata& b) {
     EXPECT_EQ(text, -1);
 }
 
+// Lines that begin like a byte-order mark in a file without one (the first line does
+// not), and a lead byte of code page 932 cut off by a lone CR.
+std::string OddLines(int32_t count) {
+    std::string odd = "hk 15\r\n";
+    for (int32_t i = 0; i < count; ++i) {
+        odd += (i % 3 == 0)   ? "\xFF\xFE"
+                                "1 2 3 4\r\n"
+               : (i % 3 == 1) ? "\xEF\xBB\xBF"
+                                "5 6 7 8\n"
+                              : "lyn\x81\r";
+    }
+    return odd;
+}
+
+// Text decoded whole, as the reader must see it however the file is cut into pieces.
+void ReadWhole(TJGdata& jg, const std::string& bytes) {
+    TTextEncoding enc = TTextEncoding::Ansi;
+    jg.ReadTempText(DecodeText(bytes, &enc));
+    jg.MojiCode = enc == TTextEncoding::Utf8Bom;
+}
+
 // Reads the bytes both as a file and as text decoded whole.
 void ExpectFileReadsAsWholeText(const std::string& name, const std::string& bytes) {
     SCOPED_TRACE(name);
@@ -539,9 +561,7 @@ void ExpectFileReadsAsWholeText(const std::string& name, const std::string& byte
     TJGdata fromFile;
     ASSERT_TRUE(fromFile.OpenTempFile(f.Path()));
     TJGdata fromText;
-    TTextEncoding enc = TTextEncoding::Ansi;
-    fromText.ReadTempText(DecodeText(bytes, &enc));
-    fromText.MojiCode = enc == TTextEncoding::Utf8Bom;
+    ReadWhole(fromText, bytes);
     ExpectSameData(fromFile, fromText);
 }
 
@@ -578,15 +598,10 @@ TEST(TempFile, LargeFilesReadAsOneText) {
     ExpectFileReadsAsWholeText("large_utf16be.txt", be);
     ExpectFileReadsAsWholeText("large_utf16le_odd.txt", le + "x");
 
-    // Unmarked lines that begin like a mark, and bytes that decode to nothing valid.
-    std::string odd;
-    for (int32_t i = 0; i < 110000; ++i) {
-        odd += (i % 3 == 0)   ? "\xFF\xFE"
-                                "1 2 3 4\r\n"
-               : (i % 3 == 1) ? "\xEF\xBB\xBF"
-                                "5 6 7 8\n"
-                              : "lyn\x81\r";
-    }
+    // Unmarked lines that begin like a mark, and bytes that decode to nothing valid, over
+    // more than two pieces.
+    const std::string odd = OddLines(250000);
+    ASSERT_GT(odd.size(), 2 * kReadPieceBytes);
     ExpectFileReadsAsWholeText("large_marks.txt", odd);
     ExpectFileReadsAsWholeText("large_bad_utf8.txt", "\xEF\xBB\xBF" + odd);
 
@@ -597,4 +612,34 @@ TEST(TempFile, LargeFilesReadAsOneText) {
     TJGdata g;
     g.OpenTempFile(f.Path());
     EXPECT_EQ(g.Jikukaku, 15);
+}
+
+// Pieces small enough that a boundary falls after every line: a line that begins like
+// a mark must not start a piece of an unmarked file (it would be decoded as UTF-16 or
+// UTF-8), no CR LF pair and no character of two bytes or units may be cut.
+TEST(TempFile, PieceBoundariesOnEveryLine) {
+    std::u16string text;
+    for (int32_t i = 0; i < 60; ++i) text += u"ch " + IntToText(i) + u" 1 1 0 \"寸法" + (i % 2 ? u"\r\n" : u"\r");
+    std::string le = "\xFF\xFE";
+    for (char16_t c : text) le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"unmarked lines that begin like a mark", OddLines(90)},
+        {"code page 932", EncodeAnsi(text)},
+        {"UTF-8", "\xEF\xBB\xBF" + Utf16ToUtf8(text)},
+        {"UTF-16", le},
+    };
+    for (const auto& f : files) {
+        TJGdata whole;
+        ReadWhole(whole, f.bytes);
+        ASSERT_GT(whole.EntN, 20) << f.name;
+        for (size_t piece : {1, 2, 3, 5, 16, 100}) {
+            SCOPED_TRACE(std::string(f.name) + ", pieces of " + std::to_string(piece));
+            TJGdata pieces;
+            ReadTempBytes(pieces, f.bytes, piece);
+            ExpectSameData(pieces, whole);
+        }
+    }
 }

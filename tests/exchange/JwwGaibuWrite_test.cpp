@@ -148,9 +148,9 @@ TEST_F(AnswerFileTest, TargetThatIsAFolderStays) {
 }
 
 // Whether a read-only file may be replaced depends on the system (Windows refuses,
-// a POSIX folder or an administrator allows it). Either way the result must tell
-// the truth: the whole answer when it says written, else the host's file as it
-// was (it could not be deleted either) or none; never a temporary file.
+// a POSIX folder, an administrator or Wine allows it). Either way the result must
+// tell the truth: the whole answer when it says written, else no file at all (the
+// read-only input is removed, or the host would carry it out); never a temporary file.
 TEST_F(AnswerFileTest, ReadOnlyTarget) {
     const std::string input = "hp1 0 0\r\n";
     WriteBytes(Target(), input);
@@ -162,8 +162,8 @@ TEST_F(AnswerFileTest, ReadOnlyTarget) {
     jg.S_Line(0, 0, 1, 1);
     if (Save(Target())) {
         EXPECT_EQ(ReadBytes(Target()), "0 0 1 1\r\n");
-    } else if (fs::exists(Target())) {
-        EXPECT_EQ(ReadBytes(Target()), input);
+    } else {
+        EXPECT_FALSE(fs::exists(Target())) << "the host would carry out its own input";
     }
     EXPECT_EQ(Others({"JWC_TEMP.TXT"}), std::vector<std::string>{});
 #ifdef _WIN32

@@ -1,7 +1,8 @@
 // The answer to the host when the disk refuses it. Whatever happens: no crash, no
 // temporary file left beside JWC_TEMP.TXT, and the host finds either the whole
 // answer or no file at all, never half an answer and never its own input where
-// that could be removed (the host would carry out its drawing state as commands).
+// that could be removed, read-only or not (the host would carry out its drawing
+// state as commands).
 #include <gtest/gtest.h>
 
 #include "FaultInjection.h"
@@ -22,7 +23,7 @@ enum class TLeft {
     Nothing,            // no exchange file
     HostFile,           // the host's file, untouched: it can be neither replaced nor removed
     HostFileOrNothing,  // either of the two (how far the system lets the file go)
-    NeverHalf,          // any of the three: Wine, unlike Windows, replaces a read-only file
+    AnswerOrNothing,    // Windows refuses to replace a read-only file, so it goes; Wine replaces it
 };
 
 class SaveFaults : public testing::Test {
@@ -70,8 +71,8 @@ class SaveFaults : public testing::Test {
             case TLeft::HostFileOrNothing:
                 EXPECT_TRUE(!present || bytes == kHostInput) << "the host's file changed";
                 break;
-            case TLeft::NeverHalf:
-                EXPECT_TRUE(!present || bytes == answer || bytes == kHostInput) << "half an answer";
+            case TLeft::AnswerOrNothing:
+                EXPECT_TRUE(!present || bytes == answer) << "the host would find its own input or half an answer";
                 break;
         }
     }
@@ -133,7 +134,7 @@ TEST_F(SaveFaults, ReadOnlyHostFileIsNotHalfWritten) {
     MAKE_FAULT(dir, MakeFileReadOnly(HostFile(dir)));
     Prepare(3, false);
 #ifdef _WIN32
-    SaveAndExpect(dir, TLeft::NeverHalf);
+    SaveAndExpect(dir, TLeft::AnswerOrNothing);
 #else
     SaveAndExpect(dir, TLeft::HostFile);  // immutable: not even root may remove it
 #endif
@@ -153,6 +154,23 @@ TEST_F(SaveFaults, LockedHostFileIsNotHalfWritten) {
     MAKE_FAULT(dir, LockFile(HostFile(dir)));
     Prepare(3, false);
     SaveAndExpect(dir, TLeft::HostFileOrNothing);
+}
+
+// The answer cannot be written (the temporary file's name beside the host's file
+// would pass the file system's 255 characters) and the host's file is read-only: it
+// goes all the same. Windows and Wine refuse to delete a read-only file, so this
+// shows that its attribute is cleared first.
+TEST_F(SaveFaults, ReadOnlyHostFileGoesWhenTheAnswerCannotBeWritten) {
+    FAULT_DIR(dir, 0);
+    const fs::path fn = dir.path() / (std::string(250, 'J') + ".TXT");
+    ASSERT_TRUE(fault::WriteBytes(fn, kHostInput));
+    fs::permissions(fn, fs::perms::owner_read);  // Windows: the read-only attribute
+    Prepare(3, false);
+
+    EXPECT_FALSE(jg.SaveTempFile(fault::U16(fn)));
+
+    EXPECT_FALSE(fs::exists(fn)) << "the host would carry out its own input";
+    EXPECT_TRUE(fault::Names(dir.path()).empty()) << "a file was left behind";
 }
 
 // A folder where the exchange file should be: it and its content stay as they are.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Usage: python3 tests/gen/dimension_expected.py > rows.txt
 # Works out, independently of the C++ code, the answer lines that the horizontal dimension
-# must give for the cases of Dimension_test.cpp (printed as C++ table rows), and writes the
+# must give for the cases of Dimension_test.cpp and the vertical and aligned ones for the
+# cases of DimensionKinds_test.cpp (printed as C++ table rows), and writes the
 # code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
 # Python floats are IEEE doubles and math.cos/sin/atan2 are the C library's, so every step is
 # the same double arithmetic, in the same order, as the host expects.
@@ -137,7 +138,8 @@ BASE = {1: 7.5, 6: 7.5, 9: 7.5, 11: 7.5, 2: 1.25, 3: 1.25, 4: 1.25, 5: 1.25, 7: 
 
 class Host:
     def __init__(self, theta=0.0, p1=(0, 0), p2=(100, 20), p3=(50, 50), lgrp=2, lay=5, col=3, ltp=2,
-                 wid=None, mjs=1, free=(2.0, 2.0, 0.0, 1), scale=1.0, font='ＭＳ ゴシック', types=None):
+                 wid=None, mjs=1, free=(2.0, 2.0, 0.0, 1), scale=1.0, font='ＭＳ ゴシック', types=None,
+                 kind='Horizontal'):
         self.__dict__.update(locals()); del self.__dict__['self']
         self.types = types or {k: (3.0, 3.0, 0.0, 2) for k in range(1, 11)}
 
@@ -170,13 +172,20 @@ def text_type(h, choice):
     else: n = choice
     return (n,) + h.types[n]
 
+def direction(h):
+    """The measured direction: the axis angle, a right angle more (one addition, left
+    unnormalised), or from point 1 to point 2."""
+    if h.kind == 'Vertical': return h.theta + 90
+    if h.kind == 'Aligned': return line_angle_deg(h.p2[0] - h.p1[0], h.p2[1] - h.p1[1])
+    return h.theta
+
 def answer(h, d):
     out = []
     line = lambda x1, y1, x2, y2: out.append(' '.join(map(ftt, (x1, y1, x2, y2)))) \
         if not (abs(x1 - x2) < EPS and abs(y1 - y2) < EPS) else None
     S = h.scale
     textgap, extgap, extover, revover = F(d.gap) * S, F(d.extgap) * S, F(d.extover) * S, F(d.revover) * S
-    th = h.theta
+    th = direction(h)
     def foot(p):
         rx, ry = rotate(h.p3[0], h.p3[1], p[0], p[1], -th)
         A = rotate(p[0], ry, p[0], p[1], th)
@@ -261,10 +270,13 @@ def cpp_str(s):
     return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
 cases = []
-def case(name, theta, p1, p2, p3, extra='', hostkw={}, dlgkw={}, dialog=''):
-    h = Host(theta=float(theta), p1=p1, p2=p2, p3=p3, **hostkw)
+kind_cases = []
+def case(name, theta, p1, p2, p3, extra='', hostkw={}, dlgkw={}, dialog='', kind='Horizontal'):
+    h = Host(theta=float(theta), p1=p1, p2=p2, p3=p3, kind=kind, **hostkw)
     d = Dlg(**dlgkw)
-    cases.append((name, hostlines(theta, p1, p2, p3, extra), dialog, answer(h, d)))
+    row = (name, hostlines(theta, p1, p2, p3, extra), dialog, answer(h, d))
+    if kind == 'Horizontal': cases.append(row)
+    else: kind_cases.append((kind,) + row)
 
 cn1 = 'cn1\\n'
 case('AxisAngle0', 0, (0, 0), (100, 20), (50, 50), cn1)
@@ -335,13 +347,40 @@ case('TinyLengthZerosShown', 0, (0, 0), (0.0004, 0), (0, 10), cn1, dlgkw=dict(ze
 case('RoundHalfUpNoDecimals', 0, (0, 0), (1234.5, 0), (0, 10), cn1, dlgkw=dict(dec=0),
      dialog='f.ComboBox4.ItemIndex = 0;')
 
-for name, host, dialog, want in cases:
-    print('    {"%s", "%s",' % (name, host))
-    print('     [](TForm1& %s) {%s},' % (('f', ' ' + dialog + ' ') if dialog else ('', '')))
-    print('     {')
-    for l in want:
-        print('         %s,' % cpp_str(l))
-    print('     }},')
+# The vertical command: the axis angle plus 90, also past 360 (300 + 90 turns by 390).
+case('VerticalAxis0', 0, (0, 0), (20, 100), (-30, 50), cn1, kind='Vertical')
+case('VerticalAxis30', 30, (0, 0), (40, 80), (-30, 20), cn1, kind='Vertical')
+case('VerticalAxis90', 90, (0, 0), (100, 20), (50, 50), cn1, kind='Vertical')
+case('VerticalAxis180MarkersAsDimension', 180, (10, -5), (-20, -70), (30, 0), cn1,
+     dlgkw=dict(asdim=True, start=7, end=1), kind='Vertical',
+     dialog='f.CheckBox4.Checked = true; f.ComboBox1.ItemIndex = 7; f.ComboBox2.ItemIndex = 1;')
+case('VerticalAxis300Scaled', 300, (0, 0), (500, -800), (600, 100), HS(20) + '\\ncn1\\n',
+     hostkw=dict(scale=20.0), kind='Vertical')
+# The aligned command: from point 1 to point 2 in each quadrant, whatever the axis angle.
+case('AlignedFirstQuadrant', 0, (0, 0), (80, 60), (10, 50), cn1, kind='Aligned')
+case('AlignedReversedPick', 0, (80, 60), (0, 0), (10, 50), cn1, kind='Aligned')
+case('AlignedSecondQuadrantAxisIgnored', 30, (10, 10), (-50, 40), (0, -20), cn1, kind='Aligned')
+case('AlignedThirdQuadrantReversedArrows', 0, (0, 0), (-3, -4), (5, -5), cn1, kind='Aligned')
+case('AlignedFourthQuadrantMetres', 0, (0, 0), (3000, -4000), (2000, 1000), HS(50) + '\\ncn1\\n',
+     hostkw=dict(scale=50.0), dlgkw=dict(unit=1, addunit=True, full=True, dec=2), kind='Aligned',
+     dialog='f.RadioGroup2.ItemIndex = 1; f.CheckBox2.Checked = true; f.CheckBox3.Checked = true; '
+            'f.ComboBox4.ItemIndex = 2;')
+
+def print_rows(rows, with_kind):
+    for row in rows:
+        kind, (name, host, dialog, want) = (row[0], row[1:]) if with_kind else (None, row)
+        if with_kind: print('    {"%s", TDimKind::%s, "%s",' % (name, kind, host))
+        else: print('    {"%s", "%s",' % (name, host))
+        print('     [](TForm1& %s) {%s},' % (('f', ' ' + dialog + ' ') if dialog else ('', '')))
+        print('     {')
+        for l in want:
+            print('         %s,' % cpp_str(l))
+        print('     }},')
+
+print('// Dimension_test.cpp kCases')
+print_rows(cases, False)
+print('// DimensionKinds_test.cpp kKindCases')
+print_rows(kind_cases, True)
 host_lines = [
     'file=C:\\jww\\sample.jww', 'hzs 420 297', 'hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1', 'hk 0',
     'hcw 2 2.5 3 3.5 4 5 6 7 8 10', 'hch 2 2.5 3 3.5 4 5 6 7 8 10', 'hcd 0 0 0.5 0 0 0 0 0 0 0',

@@ -271,7 +271,7 @@ TEST_F(RenderTest, BadArgumentsAndMissingFilesWriteNothing) {
 
 #ifndef _WIN32
 // The PNG comes from librsvg's rsvg-convert, looked up on PATH.
-class PngTest : public RenderTest {
+class RenderPngTest : public RenderTest {
    protected:
     std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
@@ -281,14 +281,14 @@ class PngTest : public RenderTest {
     }
 };
 
-TEST_F(PngTest, WithoutTheRasterizerTheSvgIsStillWritten) {
+TEST_F(RenderPngTest, WithoutTheRasterizerTheSvgIsStillWritten) {
     setenv("PATH", dir.string().c_str(), 1);  // a folder without rsvg-convert
     EXPECT_EQ(RenderPng(), 1);
     EXPECT_TRUE(fs::exists(dir / "out.svg"));
     EXPECT_FALSE(fs::exists(dir / "out.png"));
 }
 
-TEST_F(PngTest, ThePictureHasTheSvgsSize) {
+TEST_F(RenderPngTest, ThePictureHasTheSvgsSize) {
     if (std::system("command -v rsvg-convert >/dev/null") != 0)
         GTEST_SKIP() << "rsvg-convert not installed (librsvg2-bin)";
     ASSERT_EQ(RenderPng(), 0);

@@ -54,3 +54,24 @@ TEST(RunCommand, WithoutTheProgramNothingStartsAndTheFileStays) {
     EXPECT_EQ(CmdRun({}), 2);
     EXPECT_EQ(CmdRun({dir.u16string(), u"--ok", u"--sideways"}), 2);
 }
+
+// --exe names the command in DIR by its file name; a path or a missing name is a usage error.
+TEST(RunCommand, ExeNamesTheCommandInTheFolder) {
+    fs::path dir = fs::temp_directory_path() / "jwhost_run_exe";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    struct {
+        std::u16string arg;
+        std::string looked;
+    } rows[] = {{u"vdim", "vdim.exe"}, {u"adim.EXE", "adim.EXE"}, {u"hdim.exe", "hdim.exe"}};
+    for (const auto& r : rows) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CmdRun({dir.u16string(), u"--exe", r.arg, u"--cancel"}), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(r.looked + " does not exist"), std::string::npos) << said;
+    }
+    EXPECT_EQ(CmdRun({dir.u16string(), u"--exe"}), 2);
+    EXPECT_EQ(CmdRun({dir.u16string(), u"--exe", u"../vdim.exe"}), 2);
+    EXPECT_EQ(CmdRun({dir.u16string(), u"--exe", u"--ok"}), 2);
+    fs::remove_all(dir);
+}

@@ -55,6 +55,35 @@ TEST_F(FileFunctions, RemoveFile) {
     EXPECT_FALSE(RemoveFile(u""));
 }
 
+// A read-only file goes too (on Windows its attribute is cleared first); a folder,
+// a missing file and an empty path do not.
+TEST_F(FileFunctions, RemoveFileEvenReadOnly) {
+    Write(u"読取専用.txt", "x");
+    fs::permissions(dir / fs::path(u"読取専用.txt"), fs::perms::owner_read);  // Windows: the read-only attribute
+    EXPECT_TRUE(RemoveFileEvenReadOnly(PathOf(u"読取専用.txt")));
+    EXPECT_FALSE(fs::exists(dir / fs::path(u"読取専用.txt")));
+    Write(u"plain.txt", "x");
+    EXPECT_TRUE(RemoveFileEvenReadOnly(PathOf(u"plain.txt")));
+    fs::create_directory(dir / "folder");
+    EXPECT_FALSE(RemoveFileEvenReadOnly(PathOf(u"folder")));
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_FALSE(RemoveFileEvenReadOnly(PathOf(u"missing.txt")));
+    EXPECT_FALSE(RemoveFileEvenReadOnly(u""));
+}
+
+#ifdef _WIN32
+// Where the system refuses to delete a read-only file (Windows, and Wine), RemoveFile
+// leaves it and RemoveFileEvenReadOnly does not.
+TEST_F(FileFunctions, ReadOnlyAttributeStopsOnlyRemoveFile) {
+    Write(u"JWC_TEMP.TXT", "hk 0\r\n");
+    fs::permissions(dir / "JWC_TEMP.TXT", fs::perms::owner_read);  // sets the read-only attribute
+    EXPECT_FALSE(RemoveFile(PathOf(u"JWC_TEMP.TXT")));
+    EXPECT_TRUE(FilePresent(PathOf(u"JWC_TEMP.TXT")));
+    EXPECT_TRUE(RemoveFileEvenReadOnly(PathOf(u"JWC_TEMP.TXT")));
+    EXPECT_FALSE(fs::exists(dir / "JWC_TEMP.TXT"));
+}
+#endif
+
 TEST_F(FileFunctions, ReadWholeFile) {
     const std::string bytes(
         "\xEF\xBB\xBF"

@@ -247,7 +247,8 @@ int32_t RunProgram(const std::vector<std::u16string>& argv) {
     return pid < 0 ? -1 : WaitFor(pid, -1);
 }
 
-int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log) {
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
+    const std::string nameText = Utf16ToUtf8(name);
     TEnv env = CurrentEnv();
     for (const char* prog : {"wine", "wineboot"})
         if (!OnPath(prog)) {
@@ -268,7 +269,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
         mode = TRunMode::PressOk;
     }
     char cwdBuf[4096];
-    std::string exe = Utf16ToUtf8(JoinPath(dir, u"hdim.exe"));
+    std::string exe = Utf16ToUtf8(JoinPath(dir, name));
     if (!exe.empty() && exe[0] != '/' && getcwd(cwdBuf, sizeof cwdBuf)) exe = std::string(cwdBuf) + "/" + exe;
 
     if (mode == TRunMode::Show) {
@@ -313,7 +314,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
             RunQuiet({"wineserver", "-k"}, env, 10000);
             return -1;
         }
-        log += "hdim.exe ended before its dialog appeared\n";
+        log += nameText + " ended before its dialog appeared\n";
         RunQuiet({"wineserver", "-k"}, env, 10000);
         return rc;
     }
@@ -363,7 +364,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
         rc = WaitFor(pid, 10000);
     }
     if (rc == -2) {
-        log += "hdim.exe did not end; stopped it\n";
+        log += nameText + " did not end; stopped it\n";
         Stop(pid);
         rc = -1;
     }

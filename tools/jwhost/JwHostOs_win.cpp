@@ -132,11 +132,12 @@ int32_t Settle(PROCESS_INFORMATION& pi, DWORD ms) {
 
 }  // namespace
 
-int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log) {
-    std::wstring exe = W(JoinPath(dir, u"hdim.exe"));
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
+    const std::string nameText = Utf16ToUtf8(name);
+    std::wstring exe = W(JoinPath(dir, name));
     PROCESS_INFORMATION pi{};
     if (!Start(exe, {exe}, W(dir), pi)) {
-        log += "hdim.exe could not be started\n";
+        log += nameText + " could not be started\n";
         return -1;
     }
     if (mode == TRunMode::Show) {
@@ -162,7 +163,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
             Finish(pi, INFINITE);
             return -1;
         }
-        log += "hdim.exe ended before its dialog appeared\n";
+        log += nameText + " ended before its dialog appeared\n";
         return rc;
     }
     Sleep(500);
@@ -198,7 +199,7 @@ int32_t LaunchCommand(const std::u16string& dir, TRunMode mode, std::string& log
         rc = Finish(pi, 10000);
     }
     if (rc == -2) {
-        log += "hdim.exe did not end; stopped it\n";
+        log += nameText + " did not end; stopped it\n";
         TerminateProcess(pi.hProcess, 1);
         Finish(pi, INFINITE);
         rc = -1;

@@ -36,42 +36,59 @@ std::string DescribeChange(const TFileState& before, const TFileState& after) {
     return "rewritten with " + lines + " lines";
 }
 
+// The command's file name in DIR: "vdim" or "vdim.exe"; a path is not one.
+static bool CommandName(const std::u16string& arg, std::u16string& name) {
+    if (arg.empty() || arg[0] == u'-' || arg.find_first_of(u"/\\:") != std::u16string::npos) return false;
+    std::u16string ext = arg.size() > 4 ? arg.substr(arg.size() - 4) : u"";
+    for (char16_t& c : ext)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    const bool hasExe = ext == u".exe";
+    name = hasExe ? arg : arg + u".exe";
+    return true;
+}
+
 int32_t CmdRun(const std::vector<std::u16string>& args) {
-    std::u16string dir;
+    std::u16string dir, name = u"hdim.exe";
     TRunMode mode = TRunMode::Show;
-    for (const std::u16string& a : args) {
+    bool usage = false;
+    for (size_t i = 0; i < args.size() && !usage; ++i) {
+        const std::u16string& a = args[i];
         if (a == u"--ok") {
             mode = TRunMode::PressOk;
         } else if (a == u"--cancel") {
             mode = TRunMode::PressCancel;
+        } else if (a == u"--exe") {
+            usage = i + 1 >= args.size() || !CommandName(args[++i], name);
         } else if (dir.empty() && !a.empty() && a[0] != u'-') {
             dir = a;
         } else {
-            Complain("usage: jwhost run DIR [--ok | --cancel]\n");
-            return 2;
+            usage = true;
         }
     }
-    if (dir.empty()) {
-        Complain("usage: jwhost run DIR [--ok | --cancel]\n");
+    if (usage || dir.empty()) {
+        Complain("usage: jwhost run DIR [--exe NAME] [--ok | --cancel]\n");
         return 2;
     }
-    const std::u16string exe = JoinPath(dir, u"hdim.exe");
+    const std::u16string exe = JoinPath(dir, name);
+    const std::string exeText = Utf16ToUtf8(name);
+    // The command keeps its settings beside itself, named after it.
+    const std::u16string datName = name.substr(0, name.size() - 4) + u".dat";
     if (!FilePresent(exe)) {
         Complain("jwhost run: no command to start: " + Utf16ToUtf8(exe) + " does not exist\n");
         return 1;
     }
-    const std::u16string temp = JoinPath(dir, u"JWC_TEMP.TXT"), dat = JoinPath(dir, u"hdim.dat");
+    const std::u16string temp = JoinPath(dir, u"JWC_TEMP.TXT"), dat = JoinPath(dir, datName);
     TFileState tempBefore = SnapshotFile(temp), datBefore = SnapshotFile(dat);
     if (!tempBefore.present)
         Say("note: " + Utf16ToUtf8(temp) + " does not exist; the command starts with the defaults\n");
 
     std::string log;
-    int32_t rc = LaunchCommand(dir, mode, log);
+    int32_t rc = LaunchCommand(dir, name, mode, log);
     Say(log);
 
     Say("JWC_TEMP.TXT: " + DescribeChange(tempBefore, SnapshotFile(temp)) + "\n");
-    Say("hdim.dat: " + DescribeChange(datBefore, SnapshotFile(dat)) + "\n");
+    Say(Utf16ToUtf8(datName) + ": " + DescribeChange(datBefore, SnapshotFile(dat)) + "\n");
     if (rc < 0) return 1;
-    Say("hdim.exe ended with exit code " + std::to_string(rc) + "\n");
+    Say(exeText + " ended with exit code " + std::to_string(rc) + "\n");
     return rc == 0 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // jwhost: plays the host's part for the horizontal dimension command.
 //   jwhost prepare DIR [--p1 X,Y --p2 X,Y --p3 X,Y ...]   write DIR/JWC_TEMP.TXT as the host does
-//   jwhost run DIR [--ok | --cancel]                       start DIR/hdim.exe and report its files
+//   jwhost run DIR [--exe NAME] [--ok | --cancel]          start DIR/hdim.exe (or NAME) and report its files
 //   jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE]   draw the answer
 #include "JwHost.h"
 #include "MyFunc.h"
@@ -13,9 +13,10 @@ static const char kUsage[] =
     "                 [--drawing NAME]\n"
     "      writes DIR/JWC_TEMP.TXT as the host writes it before starting a command\n"
     "      (defaults: an A3 sheet at 1:100, points (0,0) (3640,0) (1820,1500), text type 3, ANSI code page)\n"
-    "  jwhost run DIR [--ok | --cancel]\n"
-    "      starts DIR/hdim.exe (under Wine on Linux); without --ok or --cancel the dialog is shown to\n"
-    "      the user when there is a display; reports what became of JWC_TEMP.TXT and hdim.dat\n"
+    "  jwhost run DIR [--exe NAME] [--ok | --cancel]\n"
+    "      starts DIR/hdim.exe, or DIR/NAME (vdim, adim), under Wine on Linux; without --ok or --cancel\n"
+    "      the dialog is shown to the user when there is a display; reports what became of JWC_TEMP.TXT\n"
+    "      and the command's settings file (hdim.dat, ...)\n"
     "  jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE] [--size PX]\n"
     "      draws the command lines of FILE as the host would; --input reads the host's file first\n"
     "      (its scales and text types) and marks its indicated points\n";

@@ -1,17 +1,18 @@
 # Sourced by the end-to-end scripts that drive the real hdim.exe case by case (after
 # tools/lib/wine.sh). Each case gets its own folder under $root with a copy of $hdim
 # and the host's exchange file, which the script writes in its host_file DIR [ARGS].
-# The script sets root, hdim and probe (tools/dlgprobe.exe); a failed check only marks
-# its case, so that every case runs.
+# The script sets root, hdim (the command's exe) and probe (tools/dlgprobe.exe), and
+# probe_title when the command's caption is not hdim's; a failed check only marks its
+# case, so that every case runs.
 # new_case NAME FOLDER [ARGS]   end the case before, start this one (ARGS to host_file)
-# launch [SECONDS]              start hdim.exe in the case's folder, wait for the dialog
+# launch [SECONDS]              start the exe in the case's folder, wait for the dialog
 # finish [SECONDS]              wait for the program to end by itself with exit code 0
 # fail TEXT / expect WHAT GOT WANT / skip_case WHY / cases_summary TITLE
 
 passed=0 failed=0 skipped=0 case_name="" case_ok=1 case_start=0 dir="" pid=""
 case_time_limit=60  # seconds before a hung hdim.exe is ended
 
-P() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+P() { wine "$probe" ${probe_title:+--title "$probe_title"} "$@" 2>/dev/null | tr -d '\r'; }
 
 fail() {
   echo "  $case_name: $*"
@@ -59,7 +60,7 @@ new_case() {  # name folder [host_file arguments]
 
 launch() {  # [seconds to wait for the dialog]
   local started=$SECONDS
-  (cd "$dir" && exec timeout "$case_time_limit" wine hdim.exe) &
+  (cd "$dir" && exec timeout "$case_time_limit" wine "$(basename "$hdim")") &
   pid=$!
   P wait "${1:-30}" >/dev/null || fail "the dialog did not open"
   opened_after=$((SECONDS - started))
