@@ -59,6 +59,11 @@ enum class TTextEncoding { Ansi, Utf8Bom, Utf16LE, Utf16BE };
 // Decodes a whole file's bytes by its byte-order mark, else in the ANSI code page.
 // Invalid sequences become U+FFFD; never fails.
 std::u16string DecodeText(const std::string& bytes, TTextEncoding* found = nullptr);
+// The encoding that the bytes' mark names (Ansi without one) and the mark's length.
+TTextEncoding TextEncodingOf(const char* bytes, size_t size, size_t* markLength = nullptr);
+// Bytes after the mark, decoded in the given encoding as DecodeText does, into out
+// (its contents replaced, its memory kept: a reader decoding piece by piece reuses it).
+void DecodeTextInto(const char* bytes, size_t size, TTextEncoding encoding, std::u16string& out);
 // UTF-8 with the mark EF BB BF in front.
 std::string EncodeUtf8Bom(const std::u16string& text);
 // The ANSI code page without a mark; characters it lacks become its default

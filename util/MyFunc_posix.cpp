@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -29,12 +30,6 @@ struct TIconv {
     TIconv& operator=(const TIconv&) = delete;
     bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
 };
-
-bool AllAscii(const std::string& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
 
 std::string PathBytes(const std::u16string& path) { return Utf16ToUtf8(path); }
 
@@ -93,71 +88,52 @@ bool SameUnits(const std::string& utf16le, const char16_t* text, size_t count) {
 
 }  // namespace
 
-// Code page 932 to UTF-16. A byte that starts no valid character becomes U+FFFD
-// and decoding goes on with the next byte, so one bad byte costs one character.
-std::u16string DecodeAnsi(const std::string& bytes) {
-    std::u16string out;
-    if (AllAscii(bytes)) {
-        out.assign(bytes.begin(), bytes.end());
-        return out;
-    }
-    TIconv conv("UTF-16LE", kAnsiCodePage);
+bool AnsiLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// A run of code page 932 through iconv, its descriptor opened once per thread. A byte
+// that starts no valid character becomes U+FFFD and decoding goes on with the next
+// byte, so one bad byte costs one character.
+void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
+    static thread_local TIconv conv("UTF-16LE", kAnsiCodePage);
     if (!conv.ok()) {
-        for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
-        return out;
+        for (size_t k = 0; k < size; ++k)
+            out += static_cast<unsigned char>(bytes[k]) < 0x80 ? static_cast<char16_t>(bytes[k]) : u'\uFFFD';
+        return;
     }
-    out.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    std::string units;
-    size_t i = 0;
-    while (i < n) {
-        // ASCII is ASCII in code page 932: runs of it are copied, and only the runs
-        // of Japanese characters go through iconv (a trail byte may be ASCII-valued,
-        // so a run ends only where a character boundary meets an ASCII byte).
-        size_t j = i;
-        while (j < n && p[j] < 0x80) ++j;
-        out.append(p + i, p + j);
-        i = j;
-        while (j < n && p[j] >= 0x80) {
-            const bool lead = (p[j] >= 0x81 && p[j] <= 0x9F) || (p[j] >= 0xE0 && p[j] <= 0xFC);
-            j += lead && j + 1 < n ? 2 : 1;
+    // Every character of the code page is one UTF-16 unit: one unit per byte suffices.
+    const size_t at = out.size();
+    out.resize(at + size);
+    char* in = const_cast<char*>(bytes);
+    size_t inLeft = size;
+    char* outPtr = reinterpret_cast<char*>(out.data() + at);
+    size_t outLeft = size * 2;
+    auto put = [&](char16_t unit) {
+        *outPtr++ = static_cast<char>(unit & 0xFF);
+        *outPtr++ = static_cast<char>(unit >> 8);
+        outLeft -= 2;
+    };
+    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    while (inLeft > 0) {
+        if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+        if (errno == EILSEQ) {
+            char16_t unit = 0xFFFD;
+            for (const auto& w : kWindowsOnlyBytes)
+                if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
+            put(unit);
+            ++in;
+            --inLeft;
+        } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
+            put(0xFFFD);
+            break;
+        } else {
+            break;  // E2BIG cannot happen with the room reserved above
         }
-        if (j == i) continue;
-        // Every character of the code page is one UTF-16 unit: two output bytes per input byte suffice.
-        units.assign((j - i) * 2 + 4, '\0');
-        char* in = const_cast<char*>(bytes.data() + i);
-        size_t inLeft = j - i;
-        char* outPtr = units.data();
-        size_t outLeft = units.size();
-        auto put = [&](char16_t unit) {
-            *outPtr++ = static_cast<char>(unit & 0xFF);
-            *outPtr++ = static_cast<char>(unit >> 8);
-            outLeft -= 2;
-        };
-        while (inLeft > 0) {
-            if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-            if (errno == EILSEQ) {
-                char16_t unit = 0xFFFD;
-                for (const auto& w : kWindowsOnlyBytes)
-                    if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
-                put(unit);
-                ++in;
-                --inLeft;
-            } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
-                put(0xFFFD);
-                break;
-            } else {
-                break;  // E2BIG cannot happen with the room reserved above
-            }
-        }
-        const size_t produced = static_cast<size_t>(outPtr - units.data());
-        for (size_t k = 0; k + 1 < produced; k += 2)
-            out += static_cast<char16_t>(static_cast<unsigned char>(units[k]) |
-                                         (static_cast<unsigned char>(units[k + 1]) << 8));
-        i = j;
     }
-    return out;
+    char16_t* first = out.data() + at;
+    char16_t* const last = reinterpret_cast<char16_t*>(outPtr);
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t* u = first; u != last; ++u) *u = static_cast<char16_t>((*u >> 8) | (*u << 8));
+    out.resize(static_cast<size_t>(last - out.data()));
 }
 
 // UTF-16 to code page 932 without best-fit look-alikes, as Windows does with
@@ -227,6 +203,8 @@ bool RemoveFile(const std::u16string& path) {
     return unlink(PathBytes(path).c_str()) == 0;
 }
 
+// Into the string in as few calls as the file's size allows. A file that grows
+// meanwhile is read to its end as well.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;
@@ -237,21 +215,24 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
         close(fd);
         return false;
     }
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[65536];
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t have = 0;
+    char more[65536];
     bool ok = true;
     for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
+        const bool room = have < bytes.size();
+        const ssize_t got = room ? read(fd, bytes.data() + have, bytes.size() - have) : read(fd, more, sizeof more);
         if (got < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
         if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
+        if (!room) bytes.append(more, static_cast<size_t>(got));
+        have += static_cast<size_t>(got);
     }
     close(fd);
-    if (!ok) bytes.clear();
+    bytes.resize(ok ? have : 0);
     return ok;
 }
 

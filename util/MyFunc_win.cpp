@@ -47,37 +47,55 @@ const TSeparators& SystemSeparators() {
     return separators;
 }
 
+// The ANSI code page, read once, and which of its bytes lead a two-byte character.
+struct TAnsiCodePage {
+    UINT acp = GetACP();
+    bool lead[256] = {};
+    TAnsiCodePage() {
+        for (int b = 0x80; b < 256; ++b) lead[b] = IsDBCSLeadByteEx(acp, static_cast<BYTE>(b)) != 0;
+    }
+};
+
+const TAnsiCodePage& AnsiCodePage() {
+    static const TAnsiCodePage page;
+    return page;
+}
+
 }  // namespace
 
-// The ANSI code page to UTF-16. Windows would put its own default character for
-// a broken sequence; the program wants U+FFFD, so a file that fails the strict
-// conversion is decoded again character by character.
-std::u16string DecodeAnsi(const std::string& bytes) {
-    std::u16string out;
-    if (bytes.empty()) return out;
-    const UINT acp = GetACP();
-    const int needed =
-        MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes.data(), ByteCount(bytes.size()), nullptr, 0);
-    if (needed > 0) {
-        std::wstring wide(static_cast<size_t>(needed), L'\0');
-        MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes.data(), ByteCount(bytes.size()), wide.data(), needed);
-        out.assign(wide.begin(), wide.end());
-        return out;
+bool AnsiLeadByte(unsigned char byte) { return AnsiCodePage().lead[byte]; }
+
+// A run of the ANSI code page in one call. Windows would put its own default
+// character for a broken sequence; the program wants U+FFFD, so a run that fails the
+// strict conversion is decoded again character by character.
+void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
+    const UINT acp = AnsiCodePage().acp;
+    // One unit per byte suffices: a character of one or two bytes is one unit, and
+    // a pair of surrogates comes from four bytes.
+    // Short runs, the usual ones, share a buffer; a long one has its own for the moment.
+    static thread_local std::wstring shared(4096, L'\0');
+    std::wstring own;
+    if (size > shared.size()) own.resize(size);
+    std::wstring& wide = size > shared.size() ? own : shared;
+    const int n = MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes, ByteCount(size), wide.data(), ByteCount(size));
+    if (n > 0) {
+        out.append(wide.begin(), wide.begin() + n);
+        return;
     }
-    if (acp == CP_UTF8) return Utf8ToUtf16(bytes);
-    out.reserve(bytes.size());
-    const size_t n = bytes.size();
+    if (acp == CP_UTF8) {
+        out += Utf8ToUtf16(std::string(bytes, size));
+        return;
+    }
     size_t i = 0;
-    while (i < n) {
-        const char* p = bytes.data() + i;
-        if (IsDBCSLeadByteEx(acp, static_cast<BYTE>(*p)) && i + 1 < n && DecodeOne(acp, p, 2, out)) {
+    while (i < size) {
+        const char* p = bytes + i;
+        if (AnsiLeadByte(static_cast<unsigned char>(*p)) && i + 1 < size && DecodeOne(acp, p, 2, out)) {
             i += 2;
         } else {
             if (!DecodeOne(acp, p, 1, out)) out += kReplacement;
             ++i;
         }
     }
-    return out;
 }
 
 // No best-fit look-alikes: a character the code page lacks becomes its default "?".
@@ -131,27 +149,34 @@ bool RemoveFile(const std::u16string& path) {
     return DeleteFileW(WidePath(path).c_str()) != 0;
 }
 
+// Into the string in as few calls as the file's size allows: on Wine each call is a
+// round trip to its server. A file that grows meanwhile is read to its end as well.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;
     const HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
     LARGE_INTEGER size;
-    if (GetFileSizeEx(h, &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
-    char chunk[65536];
+    if (GetFileSizeEx(h, &size) && size.QuadPart > 0) bytes.resize(static_cast<size_t>(size.QuadPart));
+    size_t have = 0;
+    char more[65536];
+    bool ok = true;
     for (;;) {
+        const bool room = have < bytes.size();
+        char* into = room ? bytes.data() + have : more;
+        const size_t want = room ? bytes.size() - have : sizeof more;
         DWORD got = 0;
-        if (!ReadFile(h, chunk, sizeof chunk, &got, nullptr)) {
+        if (!ReadFile(h, into, want > 0x40000000 ? 0x40000000 : static_cast<DWORD>(want), &got, nullptr)) {
             ok = false;
             break;
         }
         if (got == 0) break;
-        bytes.append(chunk, got);
+        if (!room) bytes.append(more, got);
+        have += got;
     }
     CloseHandle(h);
-    if (!ok) bytes.clear();
+    bytes.resize(ok ? have : 0);
     return ok;
 }
 
