@@ -1,11 +1,13 @@
-// RunGaibuProc: the horizontal dimension from the three indicated points to the
-// command lines written back into the host's exchange file.
+// The horizontal dimension from the three indicated points to the command lines
+// written back into the host's exchange file: BuildDimension puts them into the command
+// buffer, RunGaibuProc adds the dialog's messages and writes the file.
 //   point 1, point 2   the measured points (start end, end end)
 //   point 3            a point on the dimension line
 // The dimension line runs parallel to the host's axis angle.
 #include "Dimension.h"
 
 #include <cmath>
+#include <functional>
 
 #include "MyFunc.h"
 
@@ -14,7 +16,25 @@ namespace {
 // The text direction and the end marks use the full-precision circle constant; the
 // rotations of MyFunc keep their own fifteen-digit one.
 constexpr double kPi = 3.141592653589793238462643383279502884;
-constexpr double kEps = 1e-10;  // lengths closer to zero than this are zero
+
+// Attribute bit 4, written "z3" before each entity: the host keeps the entity as part of
+// a dimension rather than as a loose line, text or marker.
+constexpr int32_t kDimensionAttr = 4;
+
+// Room the host's point markers take along the dimension line at magnification 1, in paper
+// mm: the triangles and the open arrow head (codes 1, 6, 9, 11) are long, the squares,
+// circles and dots (2 to 5, 7) small; the two slanted marks (8, 10) reach a small mark's
+// extent along the diagonal.
+constexpr double kLongMarkerExtent = 7.5;
+constexpr double kSmallMarkerExtent = 1.25;
+
+// The host takes only the direction of a text's vector; its length is this.
+constexpr double kTextDirLength = 10;
+
+// A text turned past this angle would read top to bottom, so it is turned a half turn.
+// 90 itself reads bottom to top; the hair above it keeps an angle that arrives at 90 with a
+// rounding error from flipping.
+constexpr double kUprightLimitDeg = 90.0000000001;
 
 struct TPt {
     double x = 0, y = 0;
@@ -65,21 +85,21 @@ double EndAngle(double dx, double dy, bool reversed) {
 void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale) {
     if (reversed && s.RevOver > kEps) {
         const double phi = Rad(angle + 180);
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Line(a.x, a.y, a.x + s.RevOver * PortableCos(phi), a.y + s.RevOver * PortableSin(phi));
     }
     if (style == 0) {
         // Line arrows follow the layer group's scale but never the marker magnification.
         const double len = s.ArrowLen * scale;
         const double phi1 = Rad(angle + 180 + s.ArrowAng);
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi1), a.y + len * PortableSin(phi1));
         const double phi2 = Rad(angle + 180 - s.ArrowAng);
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi2), a.y + len * PortableSin(phi2));
     } else if (style >= 1 && style <= 11) {
         // The host sizes markers itself: magnified by MarkScale, not by the scale.
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Mark(a.x, a.y, s.MarkScale, angle, style);
     }
 }
@@ -158,7 +178,7 @@ std::u16string DimValueText(double len, const TDimSnapshot& s) {
 double TextAngleDeg(double theta) {
     double alpha = NormalizeDeg(theta);
     if (alpha >= 180) alpha = alpha - 180;
-    if (alpha > 90.0000000001) alpha = alpha + 180;
+    if (alpha > kUprightLimitDeg) alpha = alpha + 180;
     return alpha;
 }
 
@@ -169,41 +189,24 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale) {
         case 1:
         case 6:
         case 9:
-        case 11: base = 7.5; break;
+        case 11: base = kLongMarkerExtent; break;
         case 2:
         case 3:
         case 4:
         case 5:
-        case 7: base = 1.25; break;
+        case 7: base = kSmallMarkerExtent; break;
         case 8:
-        case 10: base = 1.25 * std::sqrt(2.0); break;
+        case 10: base = kSmallMarkerExtent * std::sqrt(2.0); break;
         default: return 0;
     }
     if (style > 0) base = base * s.MarkScale;
     return base * scale;
 }
 
-void TForm1::RunGaibuProc() {
-    if (!JG) return;
-    TJGdata& jg = *JG;
-    const double scale = CurrentScale(jg);
-    const TDimSnapshot s = TakeDimSnapshot(*this, scale);
-    const double theta = jg.Jikukaku;
-    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
+namespace {
 
-    const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
-    const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
-    const TPt a1 = e1.A, a2 = e2.A;
-    const double len = PointDistance(a1.x, a1.y, a2.x, a2.y);
-    // The host cannot draw a dimension of length zero; its file stays as it was.
-    if (std::fabs(len) < kEps) {
-        if (Window) Window->ShowQuestion(u"寸法が「0」になりますので作図出来ません");
-        return;
-    }
-
-    LabelM = u"処理中です";
-    if (Window) Window->RepaintStatus();
-
+// The host's current attributes, so that the dimension lands where the user draws.
+void WriteHostAttributes(TJGdata& jg) {
     jg.S_LGrp(jg.CurLGrp);
     jg.S_Lay(jg.CurLay);
     jg.S_Col(jg.CurCol, 0);
@@ -211,13 +214,16 @@ void TForm1::RunGaibuProc() {
     jg.S_Ltp(jg.CurLtp, 0);
     jg.S_Wid(jg.CurWid);
     jg.S_Font(jg.CurFont);
+}
 
-    jg.S_Attr(4);
-    jg.S_Line(e1.Es.x, e1.Es.y, e1.Ee.x, e1.Ee.y);
-    jg.S_Attr(4);
-    jg.S_Line(e2.Es.x, e2.Es.y, e2.Ee.x, e2.Ee.y);
+void WriteExtensionLine(TJGdata& jg, const TDimEnd& e) {
+    jg.S_Attr(kDimensionAttr);
+    jg.S_Line(e.Es.x, e.Es.y, e.Ee.x, e.Ee.y);
+}
 
-    // The value text, centred on the dimension line by its run length and raised by TextGap.
+// The dimension line and its value text, centred on the line by its run length and raised
+// by TextGap; or one dimension entity carrying both.
+void WriteLineAndValue(TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnapshot& s, double scale) {
     const TDimTextType tt = ChooseTextType(s.TextTypeChoice, jg);
     const std::u16string value = DimValueText(PointDistance(a1.x, a1.y, a2.x, a2.y), s);
     const double tl = TextRunLength(value, tt.W, tt.D);
@@ -225,33 +231,63 @@ void TForm1::RunGaibuProc() {
     double ox = 0, oy = 0;
     RotatePoint(-tl * scale / 2, s.TextGap, 0, 0, alpha, ox, oy);
     const TPt t{(a1.x + a2.x) / 2 + ox, (a1.y + a2.y) / 2 + oy};
-    const TPt dir{10 * PortableCos(Rad(alpha)), 10 * PortableSin(Rad(alpha))};
+    const TPt dir{kTextDirLength * PortableCos(Rad(alpha)), kTextDirLength * PortableSin(Rad(alpha))};
 
     if (!s.AsDimEntity) {
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Line(a1.x, a1.y, a2.x, a2.y);
         jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
         jg.S_Mbs(0);
-        jg.S_Attr(4);
+        jg.S_Attr(kDimensionAttr);
         jg.S_Text(2, t.x, t.y, dir.x, dir.y, value);
     } else {
         jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
         jg.S_Dim(a1.x, a1.y, a2.x, a2.y, t.x, t.y, dir.x, dir.y, value);
     }
+}
 
-    // Marks that do not fit between the ends are turned round and drawn outside.
+// Marks that do not fit between the ends are turned round and drawn outside.
+void WriteEnds(TJGdata& jg, TPt a1, TPt a2, const TDimSnapshot& s, double scale) {
     const bool reversed =
         EndExtent(s.StartStyle, s, scale) + EndExtent(s.EndStyle, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
     const double ang1 = EndAngle(a1.x - a2.x, a1.y - a2.y, reversed);
     const double ang2 = EndAngle(a2.x - a1.x, a2.y - a1.y, reversed);
     DrawEnd(jg, a1, ang1, s.StartStyle, reversed, s, scale);
-    jg.S_Attr(4);
+    jg.S_Attr(kDimensionAttr);
     DrawEnd(jg, a2, ang2, s.EndStyle, reversed, s, scale);
+}
 
+}  // namespace
+
+bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, const std::function<void()>& beforeCommands) {
+    const double scale = CurrentScale(jg);
+    const double theta = jg.Jikukaku;
+    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
+    const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
+    const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
+    // The host cannot draw a dimension of length zero.
+    if (std::fabs(PointDistance(e1.A.x, e1.A.y, e2.A.x, e2.A.y)) < kEps) return false;
+
+    if (beforeCommands) beforeCommands();
+    WriteHostAttributes(jg);
+    WriteExtensionLine(jg, e1);
+    WriteExtensionLine(jg, e2);
+    WriteLineAndValue(jg, e1.A, e2.A, theta, s, scale);
+    WriteEnds(jg, e1.A, e2.A, s, scale);
     // Hand the host its own text type back.
     jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
+    return true;
+}
 
-    LabelM = u"ファイル生成中です";
-    if (Window) Window->RepaintStatus();
-    jg.SaveTempFile(ExeDir + u"JWC_TEMP.TXT");
+void TForm1::RunGaibuProc() {
+    if (!JG) return;
+    TJGdata& jg = *JG;
+    const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
+    if (!BuildDimension(jg, s, [this] { ShowStatus(u"処理中です"); })) {
+        // The exchange file stays as the host wrote it.
+        if (Window) Window->ShowQuestion(u"寸法が「0」になりますので作図出来ません");
+        return;
+    }
+    ShowStatus(u"ファイル生成中です");
+    jg.SaveTempFile(ExchangeFilePath());
 }

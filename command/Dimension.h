@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Unit1.h"
@@ -37,3 +38,7 @@ std::u16string DimValueText(double len, const TDimSnapshot& s);
 double TextAngleDeg(double theta);
 // Room an end mark takes along the dimension line, in drawing units.
 double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
+// The whole construction into jg's command buffer, nothing shown and no file written:
+// false when the dimension has length zero (the buffer is left as it was). beforeCommands
+// runs once the dimension is known to be drawable, before its first command.
+bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, const std::function<void()>& beforeCommands = nullptr);

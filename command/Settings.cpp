@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dimension.h"
 #include "MyFunc.h"
 #include "Unit1.h"
 
@@ -93,8 +94,6 @@ void TForm1::OpenDatFile() {
 void TForm1::SaveDatFile() {
     TJGdata defaults;
     const TJGdata& jg = JG ? *JG : defaults;
-    const int32_t lgrp = jg.CurLGrp;
-    const double scale = (lgrp >= 0 && lgrp < 16) ? jg.LGrpScale[lgrp] : 1.0;
     auto ip = [&jg](size_t k) { return k < jg.IPoints.size() ? jg.IPoints[k] : TJwwIndPoint{}; };
 
     const std::u16string lines[] = {
@@ -120,8 +119,8 @@ void TForm1::SaveDatFile() {
         BoolToFlag(CheckBox2.Checked),
         BoolToFlag(CheckBox3.Checked),
         BoolToFlag(CheckBox4.Checked),
-        IntToText(lgrp),
-        FloatToText(scale),
+        IntToText(jg.CurLGrp),
+        FloatToText(CurrentScale(jg)),
         FloatToText(jg.Jikukaku),
         FloatToText(ip(1).x),
         FloatToText(ip(1).y),

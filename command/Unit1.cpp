@@ -7,6 +7,8 @@ const char16_t* const kAppTitle = u"Vemra－水平寸法線の作図";
 
 std::u16string ExeDir;
 
+std::u16string ExchangeFilePath() { return ExeDir + u"JWC_TEMP.TXT"; }
+
 namespace {
 
 // Both end-mark lists. "△" appears twice: the last item stands for marker code 11.
@@ -102,7 +104,7 @@ void TForm1::FormShow(const std::u16string& exePath) {
     LabelM.clear();
     OKflag = false;
     JG = std::make_unique<TJGdata>();
-    JG->OpenTempFile(ExeDir + u"JWC_TEMP.TXT");
+    JG->OpenTempFile(ExchangeFilePath());
     JG->S_Init();
 
     // Item 0 names the host's current text type; items 1 to 10 list the ten types.
@@ -129,6 +131,11 @@ void TForm1::FormClose() {
         SaveDatFile();
     }
     JG.reset();
+}
+
+void TForm1::ShowStatus(const char16_t* text) {
+    LabelM = text;
+    if (Window) Window->RepaintStatus();
 }
 
 void TForm1::Button1Click() {

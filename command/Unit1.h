@@ -118,7 +118,12 @@ class TForm1 {
 
    private:
     TFormWindow* Window;
+    // LabelM gets a new caption and is repainted at once.
+    void ShowStatus(const char16_t* text);
 };
 
 // The running executable's folder with its trailing delimiter; set by FormShow.
 extern std::u16string ExeDir;
+// The exchange file beside the executable, JWC_TEMP.TXT: the host writes it before the
+// command starts and reads it back after the command has ended.
+std::u16string ExchangeFilePath();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "MyFunc.h"
@@ -242,11 +243,29 @@ class TForm1Win final : public TFormWindow {
     };
 
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+    void OnCreate();
+    void OnFirstShow();
+    void OnDpiChanged(UINT dpi, const RECT& proposed);
+    bool OnClick(int id, int code);
+    LRESULT BackgroundOf(HDC dc, HWND control);
+    void OnActivate(bool active);
+    void OnSetFocus();
+    void OnCloseRequest();
     void CreateControls();
     void Layout();
     int Scale(int v) const { return MulDiv(v, static_cast<int>(Dpi), 96); }
     HWND Item(int id) const;
     HWND Item(TControlId c) const { return Item(IdOf(c)); }
+    // Button 0 or 1 of RadioGroup1 or RadioGroup2.
+    HWND RadioButton(TControlId group, int button) const;
+    void Put(TControlId id, const TComboBox& c);
+    void Put(TControlId id, const TEdit& e);
+    void Put(TControlId id, const TCheckBox& c);
+    void Put(TControlId id, const TRadioGroup& g);
+    void Take(TControlId id, TComboBox& c) const;
+    void Take(TControlId id, TEdit& e) const;
+    void Take(TControlId id, TCheckBox& c) const;
+    void Take(TControlId id, TRadioGroup& g) const;
     void ControlsFromForm();
     void FormFromControls();
     void UpdateRadioTabStops();
@@ -272,6 +291,11 @@ HWND TForm1Win::Item(int id) const {
     for (const TPlaced& p : Placed)
         if (p.def->id == id) return p.hwnd;
     return nullptr;
+}
+
+HWND TForm1Win::RadioButton(TControlId group, int button) const {
+    const int g = group == TControlId::RadioGroup1 ? 0 : 1;
+    return Item(kIdRadioBase + g * 2 + button);
 }
 
 void TForm1Win::CreateControls() {
@@ -379,87 +403,93 @@ void TForm1Win::Layout() {
     if (oldGothic) DeleteObject(oldGothic);
 }
 
-void FillCombo(HWND h, const TComboBox& c) {
+// Which TForm1 member each control mirrors: the one table both copies go through.
+using TMember = std::variant<TComboBox TForm1::*, TEdit TForm1::*, TCheckBox TForm1::*, TRadioGroup TForm1::*>;
+struct TBinding {
+    TControlId id;
+    TMember member;
+};
+const TBinding kBindings[] = {
+    {TControlId::ComboBox1, &TForm1::ComboBox1},
+    {TControlId::ComboBox2, &TForm1::ComboBox2},
+    {TControlId::ComboBox3, &TForm1::ComboBox3},
+    {TControlId::ComboBox4, &TForm1::ComboBox4},
+    {TControlId::ComboBox5, &TForm1::ComboBox5},
+    {TControlId::Edit1, &TForm1::Edit1},
+    {TControlId::Edit2, &TForm1::Edit2},
+    {TControlId::Edit3, &TForm1::Edit3},
+    {TControlId::Edit4, &TForm1::Edit4},
+    {TControlId::Edit5, &TForm1::Edit5},
+    {TControlId::Edit6, &TForm1::Edit6},
+    {TControlId::Edit7, &TForm1::Edit7},
+    {TControlId::Edit8, &TForm1::Edit8},
+    {TControlId::Edit9, &TForm1::Edit9},
+    {TControlId::CheckBox1, &TForm1::CheckBox1},
+    {TControlId::CheckBox2, &TForm1::CheckBox2},
+    {TControlId::CheckBox3, &TForm1::CheckBox3},
+    {TControlId::CheckBox4, &TForm1::CheckBox4},
+    {TControlId::RadioGroup1, &TForm1::RadioGroup1},
+    {TControlId::RadioGroup2, &TForm1::RadioGroup2},
+};
+
+bool IsChecked(HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+void TForm1Win::Put(TControlId id, const TComboBox& c) {
+    HWND h = Item(id);
     SendMessageW(h, CB_RESETCONTENT, 0, 0);
     for (const std::u16string& item : c.Items) SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item)));
     // An index beyond the items leaves no selection.
     SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(c.ItemIndex), 0);
 }
 
-void FillEdit(HWND h, const TEdit& e) {
+void TForm1Win::Put(TControlId id, const TEdit& e) {
+    HWND h = Item(id);
     SendMessageW(h, EM_LIMITTEXT, static_cast<WPARAM>(std::max(e.MaxLength, 0)), 0);
     SetWindowTextW(h, W(e.Text));
 }
 
+void TForm1Win::Put(TControlId id, const TCheckBox& c) { SetChecked(Item(id), c.Checked); }
+
+void TForm1Win::Put(TControlId id, const TRadioGroup& g) {
+    for (int b = 0; b < 2; ++b) {
+        HWND h = RadioButton(id, b);
+        const auto index = static_cast<size_t>(b);
+        if (index < g.Items.size()) SetWindowTextW(h, W(g.Items[index]));
+        SetChecked(h, g.ItemIndex == b);
+    }
+}
+
+void TForm1Win::Take(TControlId id, TComboBox& c) const {
+    c.ItemIndex = static_cast<int32_t>(SendMessageW(Item(id), CB_GETCURSEL, 0, 0));
+    if (c.ItemIndex < 0) c.ItemIndex = -1;
+}
+
+void TForm1Win::Take(TControlId id, TEdit& e) const { e.Text = WindowText(Item(id)); }
+
+void TForm1Win::Take(TControlId id, TCheckBox& c) const { c.Checked = IsChecked(Item(id)); }
+
+void TForm1Win::Take(TControlId id, TRadioGroup& g) const {
+    g.ItemIndex = -1;
+    for (int b = 0; b < 2; ++b)
+        if (IsChecked(RadioButton(id, b))) g.ItemIndex = b;
+}
+
 void TForm1Win::ControlsFromForm() {
-    FillCombo(Item(TControlId::ComboBox1), Form.ComboBox1);
-    FillCombo(Item(TControlId::ComboBox2), Form.ComboBox2);
-    FillCombo(Item(TControlId::ComboBox3), Form.ComboBox3);
-    FillCombo(Item(TControlId::ComboBox4), Form.ComboBox4);
-    FillCombo(Item(TControlId::ComboBox5), Form.ComboBox5);
-    FillEdit(Item(TControlId::Edit1), Form.Edit1);
-    FillEdit(Item(TControlId::Edit2), Form.Edit2);
-    FillEdit(Item(TControlId::Edit3), Form.Edit3);
-    FillEdit(Item(TControlId::Edit4), Form.Edit4);
-    FillEdit(Item(TControlId::Edit5), Form.Edit5);
-    FillEdit(Item(TControlId::Edit6), Form.Edit6);
-    FillEdit(Item(TControlId::Edit7), Form.Edit7);
-    FillEdit(Item(TControlId::Edit8), Form.Edit8);
-    FillEdit(Item(TControlId::Edit9), Form.Edit9);
-    const TCheckBox* checks[] = {&Form.CheckBox1, &Form.CheckBox2, &Form.CheckBox3, &Form.CheckBox4};
-    const TControlId checkIds[] = {TControlId::CheckBox1, TControlId::CheckBox2, TControlId::CheckBox3,
-                                   TControlId::CheckBox4};
-    for (int i = 0; i < 4; ++i)
-        SendMessageW(Item(checkIds[i]), BM_SETCHECK, checks[i]->Checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    const TRadioGroup* groups[] = {&Form.RadioGroup1, &Form.RadioGroup2};
-    for (int g = 0; g < 2; ++g)
-        for (int b = 0; b < 2; ++b) {
-            HWND h = Item(kIdRadioBase + g * 2 + b);
-            const auto index = static_cast<size_t>(b);
-            if (index < groups[g]->Items.size()) SetWindowTextW(h, W(groups[g]->Items[index]));
-            SendMessageW(h, BM_SETCHECK, groups[g]->ItemIndex == b ? BST_CHECKED : BST_UNCHECKED, 0);
-        }
+    for (const TBinding& b : kBindings) std::visit([&](auto member) { Put(b.id, Form.*member); }, b.member);
     UpdateRadioTabStops();
     SetWindowTextW(Item(kIdLabelM), W(Form.LabelM));
 }
 
 void TForm1Win::FormFromControls() {
-    auto combo = [&](TControlId id, TComboBox& c) {
-        c.ItemIndex = static_cast<int32_t>(SendMessageW(Item(id), CB_GETCURSEL, 0, 0));
-        if (c.ItemIndex < 0) c.ItemIndex = -1;
-    };
-    combo(TControlId::ComboBox1, Form.ComboBox1);
-    combo(TControlId::ComboBox2, Form.ComboBox2);
-    combo(TControlId::ComboBox3, Form.ComboBox3);
-    combo(TControlId::ComboBox4, Form.ComboBox4);
-    combo(TControlId::ComboBox5, Form.ComboBox5);
-    Form.Edit1.Text = WindowText(Item(TControlId::Edit1));
-    Form.Edit2.Text = WindowText(Item(TControlId::Edit2));
-    Form.Edit3.Text = WindowText(Item(TControlId::Edit3));
-    Form.Edit4.Text = WindowText(Item(TControlId::Edit4));
-    Form.Edit5.Text = WindowText(Item(TControlId::Edit5));
-    Form.Edit6.Text = WindowText(Item(TControlId::Edit6));
-    Form.Edit7.Text = WindowText(Item(TControlId::Edit7));
-    Form.Edit8.Text = WindowText(Item(TControlId::Edit8));
-    Form.Edit9.Text = WindowText(Item(TControlId::Edit9));
-    auto checked = [&](HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; };
-    Form.CheckBox1.Checked = checked(Item(TControlId::CheckBox1));
-    Form.CheckBox2.Checked = checked(Item(TControlId::CheckBox2));
-    Form.CheckBox3.Checked = checked(Item(TControlId::CheckBox3));
-    Form.CheckBox4.Checked = checked(Item(TControlId::CheckBox4));
-    TRadioGroup* groups[] = {&Form.RadioGroup1, &Form.RadioGroup2};
-    for (int g = 0; g < 2; ++g) {
-        groups[g]->ItemIndex = -1;
-        for (int b = 0; b < 2; ++b)
-            if (checked(Item(kIdRadioBase + g * 2 + b))) groups[g]->ItemIndex = b;
-    }
+    for (const TBinding& b : kBindings) std::visit([&](auto member) { Take(b.id, Form.*member); }, b.member);
 }
 
 // Tab enters a radio group at its chosen button (the first when none is chosen).
 void TForm1Win::UpdateRadioTabStops() {
-    for (int g = 0; g < 2; ++g) {
-        HWND first = Item(kIdRadioBase + g * 2), second = Item(kIdRadioBase + g * 2 + 1);
-        const bool secondChosen = SendMessageW(second, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    for (TControlId group : {TControlId::RadioGroup1, TControlId::RadioGroup2}) {
+        HWND first = RadioButton(group, 0), second = RadioButton(group, 1);
+        const bool secondChosen = IsChecked(second);
         auto setTab = [](HWND h, bool on) {
             const LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
             SetWindowLongPtrW(h, GWL_STYLE, on ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP)));
@@ -472,9 +502,8 @@ void TForm1Win::UpdateRadioTabStops() {
 void TForm1Win::FocusControl(TControlId id) {
     HWND h = nullptr;
     if (id == TControlId::RadioGroup1 || id == TControlId::RadioGroup2) {
-        const int g = id == TControlId::RadioGroup1 ? 0 : 1;
-        HWND second = Item(kIdRadioBase + g * 2 + 1);
-        h = SendMessageW(second, BM_GETCHECK, 0, 0) == BST_CHECKED ? second : Item(kIdRadioBase + g * 2);
+        HWND second = RadioButton(id, 1);
+        h = IsChecked(second) ? second : RadioButton(id, 0);
     } else {
         h = Item(id);
     }
@@ -531,78 +560,93 @@ void TForm1Win::Close() {
     Form.FormClose();
 }
 
+void TForm1Win::OnCreate() {
+    Dpi = DpiOf(Hwnd);
+    CreateControls();
+    Layout();
+    ControlsFromForm();
+    SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
+    SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
+}
+
+// The first showing reads the host's file and the settings, then places the window.
+void TForm1Win::OnFirstShow() {
+    Shown = true;
+    Form.FormShow(ExePath());
+    ControlsFromForm();
+    PlaceWindow();
+}
+
+// The window moved to a monitor of another dpi: the system proposes where it goes.
+void TForm1Win::OnDpiChanged(UINT dpi, const RECT& proposed) {
+    Dpi = dpi;
+    Layout();
+    const SIZE size = FrameSize(Dpi);
+    SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// OK and Cancel hand the controls to the form; a radio click moves its group's tab stop.
+// False for what the form does not handle (also every click once closing has begun).
+bool TForm1Win::OnClick(int id, int code) {
+    if (code != BN_CLICKED || ClosePending || Closed) return false;
+    if (id == IDOK) {
+        FormFromControls();
+        Form.Button1Click();
+    } else if (id == IDCANCEL) {
+        FormFromControls();
+        Form.Button2Click();
+    } else if (id >= kIdRadioBase && id < kIdRadioBase + 4) {
+        UpdateRadioTabStops();
+    }
+    return true;
+}
+
+// The form's colour behind every label and button, the memo's own behind the caution note.
+LRESULT TForm1Win::BackgroundOf(HDC dc, HWND control) {
+    const bool memo = control == Item(TControlId::Memo1);
+    SetBkColor(dc, memo ? kMemoColor : kFormColor);
+    return reinterpret_cast<LRESULT>(memo ? MemoBrush() : FormBrush());
+}
+
+// Focus comes back where the user left it when the window is activated again.
+void TForm1Win::OnActivate(bool active) {
+    if (active) return;
+    HWND f = GetFocus();
+    if (f && IsChild(Hwnd, f)) SavedFocus = f;
+}
+
+void TForm1Win::OnSetFocus() {
+    HWND target = SavedFocus && IsWindow(SavedFocus) ? SavedFocus : Item(TControlId::ComboBox1);
+    if (target) SetFocus(target);
+}
+
+// While the form closes, its message box runs a message loop: a second close request
+// must not destroy the window under it.
+void TForm1Win::OnCloseRequest() {
+    if (Closing) return;
+    Closing = true;
+    Close();
+    DestroyWindow(Hwnd);
+}
+
 LRESULT TForm1Win::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE:
-            Dpi = DpiOf(Hwnd);
-            CreateControls();
-            Layout();
-            ControlsFromForm();
-            SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
-            SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
-            return 0;
+        case WM_CREATE: OnCreate(); return 0;
         case WM_SHOWWINDOW:
-            if (wp && !Shown) {
-                Shown = true;
-                Form.FormShow(ExePath());
-                ControlsFromForm();
-                PlaceWindow();
-            }
+            if (wp && !Shown) OnFirstShow();
             break;
-        case WM_DPICHANGED: {
-            Dpi = HIWORD(wp);
-            Layout();
-            const RECT* r = reinterpret_cast<const RECT*>(lp);
-            const SIZE size = FrameSize(Dpi);
-            SetWindowPos(Hwnd, nullptr, r->left, r->top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-            return 0;
-        }
+        case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case DM_GETDEFID: return MAKELRESULT(IDOK, DC_HASDEFID);
-        case WM_COMMAND: {
-            const int id = LOWORD(wp), code = HIWORD(wp);
-            if (code != BN_CLICKED || ClosePending || Closed) break;
-            if (id == IDOK) {
-                FormFromControls();
-                Form.Button1Click();
-            } else if (id == IDCANCEL) {
-                FormFromControls();
-                Form.Button2Click();
-            } else if (id >= kIdRadioBase && id < kIdRadioBase + 4) {
-                UpdateRadioTabStops();
-            }
-            return 0;
-        }
-        case WM_CTLCOLORSTATIC: {
-            HDC dc = reinterpret_cast<HDC>(wp);
-            if (reinterpret_cast<HWND>(lp) == Item(TControlId::Memo1)) {
-                SetBkColor(dc, kMemoColor);
-                return reinterpret_cast<LRESULT>(MemoBrush());
-            }
-            SetBkColor(dc, kFormColor);
-            return reinterpret_cast<LRESULT>(FormBrush());
-        }
+        case WM_COMMAND:
+            if (OnClick(LOWORD(wp), HIWORD(wp))) return 0;
+            break;
+        case WM_CTLCOLORSTATIC: return BackgroundOf(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_CTLCOLORBTN:
             SetBkColor(reinterpret_cast<HDC>(wp), kFormColor);
             return reinterpret_cast<LRESULT>(FormBrush());
-        case WM_ACTIVATE:
-            if (LOWORD(wp) == WA_INACTIVE) {
-                HWND f = GetFocus();
-                if (f && IsChild(Hwnd, f)) SavedFocus = f;
-            }
-            break;
-        case WM_SETFOCUS: {
-            HWND target = SavedFocus && IsWindow(SavedFocus) ? SavedFocus : Item(TControlId::ComboBox1);
-            if (target) SetFocus(target);
-            return 0;
-        }
-        case WM_CLOSE:
-            // While the form closes, its message box runs a message loop: a second
-            // close request must not destroy the window under it.
-            if (Closing) return 0;
-            Closing = true;
-            Close();
-            DestroyWindow(Hwnd);
-            return 0;
+        case WM_ACTIVATE: OnActivate(LOWORD(wp) != WA_INACTIVE); break;
+        case WM_SETFOCUS: OnSetFocus(); return 0;
+        case WM_CLOSE: OnCloseRequest(); return 0;
         case WM_DESTROY:
             Close();
             PostQuitMessage(0);

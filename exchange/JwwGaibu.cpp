@@ -37,13 +37,8 @@ void TJGdata::DataInit() {
     IPoints.assign(100, TJwwIndPoint{});
     IPointN = 0;
 
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
-        true;
-    w_IPNo = w_LGrp = w_Lay = w_Wid = w_Mbs = w_Attr = w_CrvNo = w_SlCol = 0;
-    w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
-    w_MjsW = w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_Font = kDefaultFont;
+    ResetWriteCache(*this);
+    w_IPNo = w_Attr = w_CrvNo = 0;
     w_CrvFl = w_DimFl = false;
 
     EntSunLine = TJwwEntLine{};
@@ -119,6 +114,30 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) {
     at.Ltp = w_Ltp;
     at.Wid = w_Wid;
     at.Attr = w_Attr;
+}
+
+void ArmWriteCache(TJGdata& jg) {
+    jg.w_FlgLGrp = jg.w_FlgLay = jg.w_FlgCol = jg.w_FlgLtp = jg.w_FlgWid = jg.w_FlgMjs = jg.w_FlgMbs = jg.w_FlgFont =
+        jg.w_FlgPCol = jg.w_FlgSCol = true;
+}
+
+void ResetWriteCache(TJGdata& jg) {
+    ArmWriteCache(jg);
+    jg.w_LGrp = jg.w_Lay = jg.w_Wid = jg.w_Mbs = jg.w_SlCol = 0;
+    jg.w_Col = jg.w_Ltp = jg.w_Mjs = jg.w_MjsC = jg.w_PtCol = 1;
+    jg.w_MjsW = jg.w_MjsH = 2.0;
+    jg.w_MjsD = 0.0;
+    jg.w_Font = kDefaultFont;
+}
+
+void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col) {
+    if (mjs >= 0 && mjs <= 10) return;
+    mjs = jg.CurMjs;
+    if (mjs != 0) return;
+    mw = jg.CurMjsW;
+    mh = jg.CurMjsH;
+    md = jg.CurMjsD;
+    col = jg.CurMjsC;
 }
 
 // A text takes the running text type: a numbered type brings its own size and colour.

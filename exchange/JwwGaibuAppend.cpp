@@ -9,14 +9,6 @@
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
-constexpr double kEps = 1e-10;  // coordinates, radii and ratios closer than this are equal or zero
-
-static bool SamePoint(double x1, double y1, double x2, double y2) {
-    return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-static bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
-
 // One new entity of a kind: its index entry, its slot (the array grows by 1000),
 // and the running attributes. Fields the caller does not set stay 0.
 template <typename T>
@@ -57,19 +49,9 @@ void TJGdata::A_Wid(int32_t wid) {
     w_Wid = wid;
 }
 
-// A text type outside 0..10 stands for the host's current one, with the host's
-// free size and colour when that is a free size.
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
     if (mode == 1) col = GetColorItems(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (CurMjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    CurrentTextTypeIfOutside(*this, mjs, mw, mh, md, col);
     w_MjsW = mw;
     w_MjsH = mh;
     w_MjsD = md;
@@ -219,15 +201,11 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     e.y3 = ay3;
 }
 
-// Coincident corners reduce the solid to a triangle, or to nothing when what is left
-// has no area; the order of the tests decides which corners survive.
+// Coincident corners reduce the solid to a triangle or to nothing (ReduceSolid4).
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4, double ay4) {
-    if (SamePoint(ax2, ay2, ax1, ay1)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    if (SamePoint(ax3, ay3, ax1, ay1)) return;
-    if (SamePoint(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    if (SamePoint(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    if (SamePoint(ax4, ay4, ax2, ay2)) return;
-    if (SamePoint(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    const TSolidCorners c = ReduceSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+    if (c.n == 3) return A_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
+    if (c.n == 0) return;
     TJwwEntSld4& e = NewEnt(*this, kEntSld4, EntSld4, EntSld4N);
     e.Color = w_SlCol;
     e.x1 = ax1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 // Layer groups and layers travel as upper-case hex without leading zeros; a
@@ -78,15 +79,7 @@ void TJGdata::S_Wid(int32_t wid) {
 // free size (0) writes and compares width, height, spacing and colour.
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
     if (mode == 1) col = GetColorItems(col);
-    if (mjs < 0 || mjs > 10) {
-        mjs = CurMjs;
-        if (mjs == 0) {
-            mw = CurMjsW;
-            mh = CurMjsH;
-            md = CurMjsD;
-            col = CurMjsC;
-        }
-    }
+    CurrentTextTypeIfOutside(*this, mjs, mw, mh, md, col);
     bool changed = w_FlgMjs || mjs != w_Mjs;
     if (mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC)) changed = true;
     if (!changed) return;

@@ -14,14 +14,6 @@
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
-constexpr double kEps = 1e-10;  // coordinates closer than this are the same
-
-static bool SamePoint(double x1, double y1, double x2, double y2) {
-    return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-static bool NoDirection(double dx, double dy) { return std::fabs(dx) <= kEps && std::fabs(dy) <= kEps; }
-
 // One line is composed at a time; the buffer keeps its capacity so the many
 // lines of a large answer cost no allocation besides the stored copy.
 static std::u16string& LineBuf(const char16_t* key) {
@@ -42,44 +34,6 @@ static void AppendValues(std::u16string& s, std::initializer_list<double> values
 static const char16_t* TextKey(int32_t no) {
     static const char16_t* const kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
     return (no >= 0 && no <= 9) ? kKeys[no] : kKeys[0];
-}
-
-// a·b as the exact sum p + e of two doubles (Dekker; no fused multiply-add).
-static void TwoProduct(double a, double b, double& p, double& e) {
-    p = a * b;
-    const double ca = 134217729.0 * a, cb = 134217729.0 * b;
-    const double ah = ca - (ca - a), al = a - ah;
-    const double bh = cb - (cb - b), bl = b - bh;
-    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-}
-
-// Whether len < t × 1e-10, decided with about twice the precision of a double:
-// 1e-10 is kEps plus the part of it that a double cannot hold.
-static bool BelowSteps(double len, double t) {
-    constexpr double kEpsLow = -3.6432197315497742e-27;  // 1e-10 - kEps
-    double p, e;
-    TwoProduct(t, kEps, p, e);
-    return ((len - p) - e) - t * kEpsLow < 0;
-}
-
-// The dimension value when the caller gives none: the line's length rounded to
-// the nearest multiple of 1e-10 (half up), which hides the last-bit noise of the
-// distance; 100 gives "100" and 1/3 gives "0.3333333333". Plain double arithmetic
-// misrounds lengths within a rounding error of a half step, so the count of steps
-// is settled exactly, and the result is the double nearest to count × 1e-10.
-double DimLength(double lx1, double ly1, double lx2, double ly2) {
-    const double len = PointDistance(lx1, ly1, lx2, ly2);
-    const double q = len / kEps;
-    if (q < 0x1p51) {
-        double n = std::trunc(q + 0.5);
-        if (BelowSteps(len, n - 0.5))
-            n -= 1;
-        else if (!BelowSteps(len, n + 0.5))
-            n += 1;
-        return n / 1e10;
-    }
-    // Lengths from about 225 m: a double resolves the step no better than this.
-    return std::trunc(q + 0.5) / 1e10;
 }
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -164,7 +118,7 @@ static void AppendTextValue(std::u16string& s, const std::u16string& text) {
 }
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-    if (NoDirection(x2, y2)) return;
+    if (ZeroVector(x2, y2)) return;
     if (StripSpaces(m).empty()) return;
     std::u16string& s = LineBuf(TextKey(no));
     AppendValues(s, {x1, y1, x2, y2});
@@ -182,7 +136,7 @@ void TJGdata::S_Dim(double lx1,
                     double tx2,
                     double ty2,
                     const std::u16string& m) {
-    if (SamePoint(lx1, ly1, lx2, ly2) || NoDirection(tx2, ty2)) return;
+    if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     std::u16string t = m;
     if (StripSpaces(m).empty()) t = FloatToText(DimLength(lx1, ly1, lx2, ly2));
     SendMem(u"msg");
@@ -210,15 +164,31 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
     SendMem(s);
 }
 
-// A corner that repeats another drops out; when the remaining three cannot
-// form a triangle either, nothing is drawn.
+TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    auto keep = [](std::initializer_list<double> xy) {
+        TSolidCorners c;
+        c.n = static_cast<int32_t>(xy.size() / 2);
+        int32_t k = 0;
+        for (auto v = xy.begin(); v != xy.end(); v += 2, ++k) {
+            c.x[k] = v[0];
+            c.y[k] = v[1];
+        }
+        return c;
+    };
+    if (SamePoint(x2, y2, x1, y1)) return keep({x1, y1, x3, y3, x4, y4});
+    if (SamePoint(x3, y3, x1, y1)) return keep({});
+    if (SamePoint(x4, y4, x1, y1)) return keep({x1, y1, x2, y2, x3, y3});
+    if (SamePoint(x3, y3, x2, y2)) return keep({x1, y1, x2, y2, x4, y4});
+    if (SamePoint(x4, y4, x2, y2)) return keep({});
+    if (SamePoint(x4, y4, x3, y3)) return keep({x1, y1, x2, y2, x3, y3});
+    return keep({x1, y1, x2, y2, x3, y3, x4, y4});
+}
+
+// A corner that repeats another drops out (ReduceSolid4).
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-    if (SamePoint(x2, y2, x1, y1)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-    if (SamePoint(x3, y3, x1, y1)) return;
-    if (SamePoint(x4, y4, x1, y1)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-    if (SamePoint(x3, y3, x2, y2)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-    if (SamePoint(x4, y4, x2, y2)) return;
-    if (SamePoint(x4, y4, x3, y3)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+    const TSolidCorners c = ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (c.n == 3) return S_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
+    if (c.n == 0) return;
     std::u16string& s = LineBuf(u"sl");
     AppendValues(s, {x1, y1, x2, y2, x3, y3, x4, y4});
     SendMem(s);

@@ -2,13 +2,37 @@
 // append operations; not part of TJGdata's interface.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 
-// The value a dimension shows when its caller gives no text: the line's length
-// rounded half up to a multiple of 1e-10.
-double DimLength(double lx1, double ly1, double lx2, double ly2);
+// ---- Rules shared by the attribute and geometry commands and the append operations ----
+
+// Arms the write cache: each of the ten flags makes the next attribute command of its
+// kind write its line whatever its value.
+void ArmWriteCache(TJGdata& jg);
+// The write cache as a fresh command starts it: every flag armed, the host's defaults.
+void ResetWriteCache(TJGdata& jg);
+
+// A text type outside 0..10 stands for the host's current one, with the host's free
+// size and colour when that is a free size (0).
+void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col);
+
+// A direction too short to point anywhere.
+inline bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
+
+// The corners a four-corner solid keeps. A corner that repeats another drops out; when
+// the remaining three cannot form a triangle either, nothing is left. The order of the
+// tests decides which corners survive.
+struct TSolidCorners {
+    int32_t n = 4;  // 4, 3 or 0
+    double x[4]{}, y[4]{};
+};
+TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
 // Fills a text read or appended now: base point and text type from the running
 // attributes (a numbered type brings its own size and colour, anything else the free
@@ -20,3 +44,34 @@ void SetTextFields(const TJGdata& jg,
                    double x2,
                    double y2,
                    const std::u16string& st);
+
+// ---- The reader: one line of JWC_TEMP.TXT as tokens (JwwGaibuTokenize.cpp) ----
+
+// A line holds at most this many tokens, t0 to t399; the rest of a longer line is dropped.
+constexpr int32_t kMaxTokens = 400;
+
+struct TTokenLine {
+    std::u16string buf;             // the characters of all tokens, back to back
+    int32_t pos[kMaxTokens + 1]{};  // token k is buf[pos[k] .. pos[k + 1])
+    int32_t n = 0;                  // token count
+    int32_t lit = -1;               // the token in which the literal part began, -1 for none
+
+    // Token k; empty for k at or beyond n.
+    std::u16string_view t(int32_t k) const {
+        if (k < 0 || k >= n) return {};
+        return {buf.data() + pos[k], static_cast<size_t>(pos[k + 1] - pos[k])};
+    }
+    std::u16string s(int32_t k) const { return std::u16string(t(k)); }
+};
+
+// Cuts one line into tokens (blanks and tabs separate; a quotation mark or an equals
+// sign makes the rest of the line part of the current token).
+void TokenizeLine(const char16_t* p, size_t len, TTokenLine& tl);
+
+// TextToFloat and TextToInt of a token, read where it lies.
+inline double TokFloat(std::u16string_view s) { return ParseFloat(s.data(), s.data() + s.size()); }
+inline int32_t TokInt(std::u16string_view s) { return ParseInt(s.data(), s.data() + s.size()); }
+
+// Entity lines (JwwGaibuReadEnt.cpp), tried by the reader (JwwGaibuRead.cpp) after
+// every header, layer and attribute key: true when the line was taken.
+bool ReadEntityLine(TJGdata& jg, const TTokenLine& tl);

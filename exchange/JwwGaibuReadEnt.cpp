@@ -13,7 +13,6 @@
 
 #include "JwwGaibu.h"
 #include "JwwGaibuInternal.h"
-#include "JwwGaibuReadLine.h"
 
 namespace {
 

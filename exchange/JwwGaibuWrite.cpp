@@ -7,21 +7,14 @@
 #include <string>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 // Lines that need the encoder go to it in batches of about this many UTF-16
 // units, so the answer never exists as one UTF-16 copy beside its bytes.
 constexpr size_t kEncodeBatch = 64 * 1024;
 
-void TJGdata::S_Init() {
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
-        true;
-    w_LGrp = w_Lay = w_Wid = w_Mbs = w_SlCol = 0;
-    w_Col = w_Ltp = w_Mjs = w_MjsC = w_PtCol = 1;
-    w_MjsW = w_MjsH = 2.0;
-    w_MjsD = 0.0;
-    w_Font = kDefaultFont;
-}
+void TJGdata::S_Init() { ResetWriteCache(*this); }
 
 void TJGdata::SendMem(const std::u16string& s) { AppendCounted(t_Mem, t_MemN) = s; }
 
@@ -42,8 +35,7 @@ void TJGdata::S_Area() {
 void TJGdata::StopJwwGaibu() {
     t_MemN = 0;
     std::vector<std::u16string>().swap(t_Mem);
-    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol =
-        true;
+    ArmWriteCache(*this);
 }
 
 // ASCII is the same bytes in UTF-8 and in every ANSI code page, so such a line

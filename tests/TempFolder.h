@@ -14,12 +14,15 @@ namespace fs = std::filesystem;
 
 class TTempFolder {
    public:
-    TTempFolder() {
+    // prefix begins the folder's name: a test of paths the host's users have gives a
+    // Japanese one.
+    explicit TTempFolder(const std::u16string& prefix = u"hdimtest") {
         std::error_code ec;
         const fs::path base = fs::temp_directory_path(ec);
         std::random_device random;
         for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
-            const fs::path p = base / ("hdimtest" + std::to_string(random()));
+            const std::string number = std::to_string(random());
+            const fs::path p = base / fs::path(prefix + std::u16string(number.begin(), number.end()));
             if (fs::create_directory(p, ec)) Path = p;
         }
     }

@@ -10,87 +10,26 @@ cd "$(dirname "$0")/.."
 build=${1:-build/mingw-release}
 hdim=$(realpath "$build/command/hdim.exe")
 probe=$(realpath "$build/tools/dlgprobe.exe")
-source tools/wine-env.sh
+source tools/lib/wine.sh
+source tools/lib/cases.sh
 hdim_wine_up display
 root=$(mktemp -d "/tmp/hdim awkward 試験.XXXXXX")
 mounts=()
-cleanup() {
-  local m
-  for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
-  rm -rf "$root"
-  hdim_wine_down
-}
-trap cleanup EXIT
+hdim_at_exit 'rm -rf "$root"'
+hdim_at_exit 'for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done'
+case_time_limit=300  # the 50 MB file takes a while
 
-passed=0 failed=0 skipped=0 case_name="" case_ok=1 dir="" pid=""
-
-P() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-fail() {
-  echo "  $case_name: $*"
-  case_ok=0
-}
-expect() {  # what got want
-  [[ "$2" == "$3" ]] || fail "$1: got '$2', want '$3'"
-}
-
-# The host's state: text types, current text type 3, three indicated points.
+# The host's state: text types, current layer and text type 3, three indicated points.
 host_header() {
-  printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" \
-    "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" \
-    "hcd 0 0 0.25 0.5 0.5 0.5 1 1 1 1" "hcc 1 2 3 4 5 6 7 8 9 1" \
-    "lg0" "ly0" "lc2" "lt1" "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50"
+  host_text_types
+  printf '%s\r\n' "lg0" "ly0" "lc2" "lt1" "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50"
 }
-
-end_case() {
-  [[ -n "$case_name" ]] || return 0
-  if ((case_ok)); then
-    passed=$((passed + 1))
-    echo "ok   $case_name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $case_name"
-  fi
-  case_name=""
-}
-
-skip_case() {
-  echo "skip $case_name: $*"
-  skipped=$((skipped + 1))
-  case_name=""
-}
-
-new_case() {  # name folder (relative to the scratch root)
-  end_case
-  case_name=$1 case_ok=1
-  dir="$root/$2"
-  mkdir -p "$dir"
-  cp "$hdim" "$dir/"
-  host_header >"$dir/JWC_TEMP.TXT"
-}
+host_file() { host_header >"$1/JWC_TEMP.TXT"; }
 
 keep_originals() {
   cp "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig"
   rm -f "$root/hdim.dat.orig"
   [[ ! -e "$dir/hdim.dat" ]] || cp "$dir/hdim.dat" "$root/hdim.dat.orig"
-}
-
-launch() {  # [seconds to wait for the dialog]
-  local started=$SECONDS
-  (cd "$dir" && exec timeout 300 wine hdim.exe) &
-  pid=$!
-  P wait "${1:-30}" >/dev/null || fail "the dialog did not open"
-  opened_after=$((SECONDS - started))
-}
-
-# The process ends by itself with exit code 0; anything left is ended here.
-finish() {  # [seconds]
-  local rc=0
-  if ! P gone "${1:-20}" >/dev/null; then
-    fail "the dialog is still open"
-    kill "$pid" 2>/dev/null || true
-  fi
-  wait "$pid" || rc=$?
-  expect "exit code" "$rc" 0
 }
 
 # OK with settings that pass every check whatever the settings file held.
@@ -230,6 +169,4 @@ garbage_case "random bytes" 'import random,sys; r=random.Random(9); sys.stdout.b
 garbage_case "huge numbers and long lines" 'import sys; sys.stdout.buffer.write(b"\r\n".join([b"99999999999999999999", b"-2147483649", b"1e999", b"-7", b"0x7FFFFFFF"] + [b"\xef\xbc\x91" * 100000] * 9 + [b"nan", b"inf", b"$", b"-"]))'
 garbage_case "UTF-16 with an odd byte" 'import sys; sys.stdout.buffer.write(b"\xff\xfe" + "50\r\n60\r\n\ud800x\r\n".encode("utf-16-le", "surrogatepass") + b"\x00")'
 
-end_case
-echo "awkward e2e: $passed passed, $failed failed, $skipped skipped"
-((failed == 0))
+cases_summary "awkward e2e"

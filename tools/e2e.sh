@@ -8,81 +8,17 @@ cd "$(dirname "$0")/.."
 build=${1:-build/mingw-release}
 hdim=$(realpath "$build/command/hdim.exe")
 probe=$(realpath "$build/tools/dlgprobe.exe")
-source tools/wine-env.sh
+source tools/lib/wine.sh
+source tools/lib/cases.sh
+hdim_wine_up display
 root=$(mktemp -d "/tmp/hdim e2e 試験.XXXXXX")
-if [[ "${HDIM_WINE_READY:-}" == 1 ]]; then  # tools/test.sh has a prefix and display up
-  trap 'rm -rf "$root"' EXIT
-else
-  hdim_wine_up display
-  trap 'rm -rf "$root"; hdim_wine_down' EXIT
-fi
+hdim_at_exit 'rm -rf "$root"'
 set +e  # from here on every check counts its own failure
 
-passed=0 failed=0 case_name="" case_ok=1 dir="" pid=""
-
-P() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-fail() {
-  echo "  $case_name: $*"
-  case_ok=0
-}
-expect() {  # what got want
-  [[ "$2" == "$3" ]] || fail "$1: got '$2', want '$3'"
-}
-key() {  # keys to the newest window with the dialog's caption (a message box is newer)
-  local w
-  w=$(xdotool search --name 'Vemra' 2>/dev/null | tail -n 1)
-  # Wine takes keys only for its active window; without a window manager, the X
-  # focus is what makes it active.
-  xdotool windowfocus "$w" 2>/dev/null
-  sleep 0.2
-  xdotool key --window "$w" "$@" 2>/dev/null
-}
-
 # A host file with text types, the current text type 3 and three indicated points.
-host_file() {  # folder p1x p2x
-  printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" \
-    "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" \
-    "hcd 0 0 0.25 0.5 0.5 0.5 1 1 1 1" "hcc 1 2 3 4 5 6 7 8 9 1" \
-    "cn3" "hp1 $2 0" "hp2 $3 20" "hp3 50 50" >"$1/JWC_TEMP.TXT"
+host_file() {  # folder [p1x p2x]
+  { host_text_types; printf '%s\r\n' "cn3" "hp1 ${2:-0} 0" "hp2 ${3:-100} 20" "hp3 50 50"; } >"$1/JWC_TEMP.TXT"
   cp "$1/JWC_TEMP.TXT" "$1/JWC_TEMP.orig"
-}
-
-end_case() {
-  [[ -n "$case_name" ]] || return 0
-  if ((case_ok)); then
-    passed=$((passed + 1))
-    echo "ok   $case_name ($((SECONDS - case_start)) s)"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $case_name"
-  fi
-  case_name=""
-}
-
-new_case() {  # name folder [p1x p2x]
-  end_case
-  case_name=$1 case_ok=1 case_start=$SECONDS
-  dir="$root/$2"
-  mkdir -p "$dir"
-  cp "$hdim" "$dir/"
-  host_file "$dir" "${3:-0}" "${4:-100}"
-}
-
-launch() {
-  (cd "$dir" && exec timeout 60 wine hdim.exe) &
-  pid=$!
-  P wait 30 >/dev/null || fail "the dialog did not open"
-}
-
-# The process ends by itself with exit code 0; anything left is ended here.
-finish() {
-  local rc=0
-  if ! P gone 20 >/dev/null; then
-    fail "the dialog is still open"
-    kill "$pid" 2>/dev/null || true
-  fi
-  wait "$pid" || rc=$?
-  expect "exit code" "$rc" 0
 }
 
 focus_is() {  # the focus moves after the message box has gone: give it a moment
@@ -125,7 +61,7 @@ check_table() {
   expect "window place" "$(jq -r '"\(.x),\(.y)"' <<<"$win")" "50,50"
   # Wine hands the window's icon to X: our icon's background colour must be in it.
   local xw
-  xw=$(xdotool search --name 'Vemra' 2>/dev/null | tail -n 1)
+  xw=$(hdim_window)
   (($(xprop -id "$xw" -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON | tr ',' '\n' | grep -cx ' *4290829504') > 50)) ||
     fail "the window does not carry its own icon"
   local style=$(($(jq -r .style <<<"$win")))
@@ -246,13 +182,13 @@ untouched
 
 new_case "Esc leaves everything" "日本語 フォルダ/エスケープ キー"
 launch
-key Escape
+hdim_key Escape
 finish
 untouched
 
 new_case "Alt+N leaves everything" "日本語 フォルダ/Alt N"
 launch
-key alt+n
+hdim_key alt+n
 finish
 untouched
 
@@ -260,7 +196,7 @@ untouched
 # moves the focus; closing it then is a cancel.
 new_case "failing OK checks keep the dialog; close box leaves everything" "確認 エラー"
 launch
-key Return
+hdim_key Return
 box=$(P msgbox 10)
 expect "message" "$(jq -r .text <<<"$box")" "寸法値の文字種類を指定して下さい"
 expect "message box" "$(jq -c '[.title,.icon,.buttons]' <<<"$box")" '["Vemra－水平寸法線の作図",false,["OK"]]'
@@ -282,7 +218,7 @@ new_case "OK writes the answer and the settings" "書き込み テスト"
 launch
 P select 102 1
 P settext 106 "L="
-key alt+y
+hdim_key alt+y
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
 if [[ -e "$dir/hdim.dat" ]]; then
@@ -331,7 +267,7 @@ finish
 new_case "zero length refused, host file kept" "ゼロ 寸法" 10 10
 launch
 P select 102 0
-key Return
+hdim_key Return
 box=$(P msgbox 10)
 expect "refusal" "$(jq -r .text <<<"$box")" "寸法が「0」になりますので作図出来ません"
 expect "refusal box" "$(jq -c '[.icon,.buttons]' <<<"$box")" '[true,["OK"]]'
@@ -361,6 +297,4 @@ finish
 untouched
 set_dpi 96
 
-end_case
-echo "e2e: $passed passed, $failed failed"
-((failed == 0))
+cases_summary e2e

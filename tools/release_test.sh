@@ -26,6 +26,7 @@ if [[ -z "$jwhost" ]]; then
 fi
 jwhost=$(realpath "$jwhost")
 
+source tools/lib/wine.sh
 root=$(mktemp -d /tmp/hdim-release-test.XXXXXX)
 dir="$root/外部変形 テスト"
 prefix="$root/wine"
@@ -37,10 +38,7 @@ cleanup() {
     kill "$host_pid" 2>/dev/null
     wait "$host_pid" 2>/dev/null
   fi
-  if [[ -e "$prefix" ]]; then
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null
-    WINEPREFIX="$prefix" wineserver -w 2>/dev/null
-  fi
+  [[ ! -e "$prefix" ]] || hdim_wine_end "$prefix"
   rm -rf "$root"
 }
 trap cleanup EXIT

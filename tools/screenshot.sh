@@ -7,21 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/mingw-release}
 out=${2:-docs/dialog.png}
-source tools/wine-env.sh
+source tools/lib/wine.sh
+source tools/lib/cases.sh
 hdim_wine_up display
 dir=$(mktemp -d "/tmp/hdim 画面.XXXXXX")
-trap 'rm -rf "$dir"; hdim_wine_down' EXIT
+hdim_at_exit 'rm -rf "$dir"'
 cp "$build/command/hdim.exe" "$dir/"
-printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" \
-  "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" \
-  "hcd 0 0 0.25 0.5 0.5 0.5 1 1 1 1" "hcc 1 2 3 4 5 6 7 8 9 1" \
-  "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50" >"$dir/JWC_TEMP.TXT"
+{ host_text_types; printf '%s\r\n' "cn3" "hp1 0 0" "hp2 100 20" "hp3 50 50"; } >"$dir/JWC_TEMP.TXT"
 
 (cd "$dir" && exec wine explorer /desktop=hdim,600x540 hdim.exe) &
 shown=$!
 w=""
 for _ in $(seq 150); do
-  w=$(xdotool search --name 'Vemra' 2>/dev/null | tail -n 1) && [[ -n "$w" ]] && break
+  w=$(hdim_window) && [[ -n "$w" ]] && break
   sleep 0.2
 done
 [[ -n "$w" ]] || { echo "the dialog did not open" >&2; exit 1; }

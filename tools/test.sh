@@ -24,7 +24,7 @@ ctest --preset linux-asan -j"$jobs"
 cmake --preset mingw-release -DHDIM_WERROR=ON >/dev/null
 cmake --build --preset mingw-release -j"$jobs"
 win=build/mingw-release
-source tools/wine-env.sh
+source tools/lib/wine.sh
 hdim_wine_up display
 export HDIM_WINE_READY=1
 acp=$(wine "$win/tools/dlgprobe.exe" acp | tr -d '\r')

@@ -11,6 +11,10 @@ std::u16string BoolToFlag(bool flag);
 int32_t TextToInt(const std::u16string& text);
 std::u16string IntToText(int32_t n);
 double TextToFloat(const std::u16string& text);
+// The grammars of TextToInt and TextToFloat over the units [first, last), all of
+// which belong to the number: the exchange file's tokens are read where they lie.
+int32_t ParseInt(const char16_t* first, const char16_t* last);
+double ParseFloat(const char16_t* first, const char16_t* last);
 std::u16string FloatToText(double value);
 // Appends FloatToText(value) to out without a temporary (hot path of the writers).
 void AppendFloatText(std::u16string& out, double value);
@@ -42,6 +46,13 @@ double NormalizeDeg(double angle);
 double PointDistance(double x1, double y1, double x2, double y2);
 double TextRunLength(const std::u16string& text, double width, double spacing);
 bool SameValueEps(double a, double b);
+// Two coordinates closer than this count as equal, throughout the system.
+constexpr double kEps = 1e-10;
+// Both coordinates closer than kEps: the host cannot draw between such points.
+bool SamePoint(double x1, double y1, double x2, double y2);
+// The value a dimension shows when its caller gives no text: the line's length
+// rounded half up to a multiple of 1e-10.
+double DimLength(double lx1, double ly1, double lx2, double ly2);
 int32_t PackRGB(int32_t r, int32_t g, int32_t b);
 
 // ---- Portable elementary functions ----

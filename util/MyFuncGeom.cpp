@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MyFunc.h"
+#include "MyFuncExact.h"
 
 namespace {
 
@@ -67,3 +68,36 @@ double TextRunLength(const std::u16string& text, double width, double spacing) {
 }
 
 bool SameValueEps(double a, double b) { return std::fabs(a - b) <= 1e-10; }
+
+bool SamePoint(double x1, double y1, double x2, double y2) {
+    return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+// Whether len < t × 1e-10, decided with about twice the precision of a double:
+// 1e-10 is kEps plus the part of it that a double cannot hold.
+static bool BelowSteps(double len, double t) {
+    constexpr double kEpsLow = -3.6432197315497742e-27;  // 1e-10 - kEps
+    double p, e;
+    ExactProduct(t, kEps, p, e);
+    return ((len - p) - e) - t * kEpsLow < 0;
+}
+
+// The dimension value when the caller gives none: the line's length rounded to
+// the nearest multiple of 1e-10 (half up), which hides the last-bit noise of the
+// distance; 100 gives "100" and 1/3 gives "0.3333333333". Plain double arithmetic
+// misrounds lengths within a rounding error of a half step, so the count of steps
+// is settled exactly, and the result is the double nearest to count × 1e-10.
+double DimLength(double lx1, double ly1, double lx2, double ly2) {
+    const double len = PointDistance(lx1, ly1, lx2, ly2);
+    const double q = len / kEps;
+    if (q < 0x1p51) {
+        double n = std::trunc(q + 0.5);
+        if (BelowSteps(len, n - 0.5))
+            n -= 1;
+        else if (!BelowSteps(len, n + 0.5))
+            n += 1;
+        return n / 1e10;
+    }
+    // Lengths from about 225 m: a double resolves the step no better than this.
+    return std::trunc(q + 0.5) / 1e10;
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "MyFunc.h"
+#include "MyFuncExact.h"
 #include "MyFuncMathDd.h"
 
 // The error-free sums and products below are exact only when every operation rounds
@@ -39,23 +40,11 @@ TDd FastTwoSum(double a, double b) {
     return {s, e};
 }
 
-// a = hi + lo, each half with at most 26 significant bits so that their products are
-// exact (Veltkamp). |a| must stay below 2^996.
-void Split(double a, double& hi, double& lo) {
-    const double t = 134217729.0 * a;  // 2^27 + 1
-    hi = t - (t - a);
-    lo = a - hi;
-}
-
-// a * b = p + e exactly (Dekker), without a fused multiply-add, which the build turns
-// off and the Windows runtime would emulate in software.
+// a * b = p + e exactly.
 TDd TwoProd(double a, double b) {
-    const double p = a * b;
-    double ah = 0, al = 0, bh = 0, bl = 0;
-    Split(a, ah, al);
-    Split(b, bh, bl);
-    const double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-    return {p, e};
+    TDd p;
+    ExactProduct(a, b, p.hi, p.lo);
+    return p;
 }
 
 TDd Neg(TDd a) { return {-a.hi, -a.lo}; }
@@ -169,6 +158,22 @@ TDd AtanKernel(TDd t) {
 }
 
 }  // namespace
+
+// a = hi + lo, each half with at most 26 significant bits so that their products are
+// exact (Veltkamp).
+static void Split(double a, double& hi, double& lo) {
+    const double t = 134217729.0 * a;  // 2^27 + 1
+    hi = t - (t - a);
+    lo = a - hi;
+}
+
+void ExactProduct(double a, double b, double& hi, double& lo) {
+    hi = a * b;
+    double ah = 0, al = 0, bh = 0, bl = 0;
+    Split(a, ah, al);
+    Split(b, bh, bl);
+    lo = ((ah * bh - hi) + ah * bl + al * bh) + al * bl;
+}
 
 double DdSin(double x) {
     if (!std::isfinite(x)) return x - x;  // NaN

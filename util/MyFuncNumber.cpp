@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MyFunc.h"
+#include "MyFuncExact.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ int SplitScientific(const char* first, const char* last, char* digits, int& exp1
     return n;
 }
 
-// x × 10^k as hi + lo exactly (Dekker's product: no fused multiply-add, which the
-// build forbids anyway, and 10^k exact for k up to 22).
-void ExactProduct(double x, double p, double& hi, double& lo) {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    double c = kSplitter * x;
-    const double xh = c - (c - x);
-    const double xl = x - xh;
-    c = kSplitter * p;
-    const double ph = c - (c - p);
-    const double pl = p - ph;
-    hi = x * p;
-    const double e1 = hi - xh * ph;
-    const double e2 = e1 - xl * ph;
-    const double e3 = e2 - xh * pl;
-    lo = xl * pl - e3;
-}
-
 // The common case of coordinates from 1E-8 up to 1E15: scale to a 15-digit integer
 // exactly and round it half away from zero. False when the value is outside.
 bool RoundFifteenFast(double a, char* digits, int& count, int& exp10) {
@@ -75,7 +59,7 @@ bool RoundFifteenFast(double a, char* digits, int& count, int& exp10) {
     for (int attempt = 0;; ++attempt) {
         const int k = kSigDigits - 1 - e;
         if (k < 0 || k > 22 || attempt > 1) return false;
-        ExactProduct(a, kPow10[k], hi, lo);
+        ExactProduct(a, kPow10[k], hi, lo);  // 10^k is exact for k up to 22
         // Is the exact product at least 1E15? Then e was one too small.
         if (hi > 1e15 || (hi == 1e15 && lo >= 0)) {
             ++e;
@@ -170,29 +154,27 @@ int RoundSignificant(double a, int keep, char* digits, int& exp10) {
 
 // Optional blanks, optional sign, then decimal digits, or a hexadecimal number
 // after "$", "x", "X", "0x" or "0X". Anything else, overflow included, reads as 0.
-int32_t TextToInt(const std::u16string& text) {
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n && text[i] == u' ') ++i;
+int32_t ParseInt(const char16_t* p, const char16_t* const end) {
+    while (p != end && *p == u' ') ++p;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-    if (i == n) return 0;
+    if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+    if (p == end) return 0;
 
     bool hex = false;
-    if (text[i] == u'$' || text[i] == u'x' || text[i] == u'X') {
+    if (*p == u'$' || *p == u'x' || *p == u'X') {
         hex = true;
-        ++i;
-    } else if (text[i] == u'0' && i + 1 < n && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        ++p;
+    } else if (*p == u'0' && end - p > 1 && (p[1] == u'x' || p[1] == u'X')) {
         hex = true;
-        i += 2;
+        p += 2;
     }
-    if (i == n) return 0;
+    if (p == end) return 0;
 
     if (hex) {
         uint32_t v = 0;
         int significant = 0;
-        for (; i < n; ++i) {
-            int d = HexValue(text[i]);
+        for (; p != end; ++p) {
+            int d = HexValue(*p);
             if (d < 0) return 0;
             if (significant > 0 || d != 0) {
                 if (++significant > 8) return 0;
@@ -205,14 +187,16 @@ int32_t TextToInt(const std::u16string& text) {
 
     uint64_t v = 0;
     const uint64_t limit = negative ? 2147483648u : 2147483647u;
-    for (; i < n; ++i) {
-        if (!IsDigit(text[i])) return 0;
-        v = v * 10 + static_cast<uint64_t>(text[i] - u'0');
+    for (; p != end; ++p) {
+        if (!IsDigit(*p)) return 0;
+        v = v * 10 + static_cast<uint64_t>(*p - u'0');
         if (v > limit) return 0;
     }
     if (negative) return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
     return static_cast<int32_t>(v);
 }
+
+int32_t TextToInt(const std::u16string& text) { return ParseInt(text.data(), text.data() + text.size()); }
 
 std::u16string IntToText(int32_t n) {
     char buf[16];
@@ -223,9 +207,7 @@ std::u16string IntToText(int32_t n) {
 // Optional blanks, optional sign, digits with at most one full stop (either side
 // may be empty, so "." is 0), then an optional exponent with at least one digit.
 // Nothing may follow. A value beyond the double range is not a number here: 0.
-double TextToFloat(const std::u16string& text) {
-    const char16_t* p = text.data();
-    const char16_t* const end = p + text.size();
+double ParseFloat(const char16_t* p, const char16_t* const end) {
     while (p != end && *p == u' ') ++p;
     bool negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
@@ -290,6 +272,8 @@ double TextToFloat(const std::u16string& text) {
     if (r.ec != std::errc() || r.ptr != bytes + length) return 0;  // overflow; underflow is 0 anyway
     return negative ? -v : v;
 }
+
+double TextToFloat(const std::u16string& text) { return ParseFloat(text.data(), text.data() + text.size()); }
 
 void AppendFloatText(std::u16string& out, double value) {
     if (std::isnan(value)) {

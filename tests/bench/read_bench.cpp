@@ -14,7 +14,7 @@
 #include <string>
 
 #include "JwwGaibu.h"
-#include "JwwGaibuReadLine.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 namespace {

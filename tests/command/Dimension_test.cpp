@@ -1,7 +1,9 @@
 // The horizontal dimension, from the host's exchange file through the dialog to the
 // answer the host reads back.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "Dimension.h"
 #include "FormTestKit.h"
@@ -1169,6 +1171,41 @@ TEST_F(DimensionTest, NoHostFileMeansNoPointsAndNoAnswer) {
     EXPECT_EQ(window.Log.back(), u"question 寸法が「0」になりますので作図出来ません");
     EXPECT_FALSE(Exists(dir.File("JWC_TEMP.TXT")));
     EXPECT_TRUE(Exists(dir.File("hdim.dat")));
+}
+
+// The build step gives the very lines OK writes, into the command buffer only: the file
+// stays as the host wrote it and the window hears nothing.
+TEST_F(DimensionTest, BuildFillsTheBufferOnly) {
+    for (const char* name : {"AxisAngle135", "DimensionEntity", "ScaledMarkersReversed"}) {
+        SCOPED_TRACE(name);
+        const TDimCase& c = *std::find_if(std::begin(kCases), std::end(kCases),
+                                          [&](const TDimCase& k) { return std::string(k.name) == name; });
+        TDimRun run(c.host);
+        c.dialog(run.Form);
+        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Window.Log.clear();
+        TJGdata& jg = *run.Form.JG;
+        int calls = 0;
+        EXPECT_TRUE(BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), [&] { ++calls; }));
+        EXPECT_EQ(calls, 1);
+        std::vector<std::string> lines;
+        for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]));
+        ExpectLines(lines, c.want);
+        EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
+        EXPECT_TRUE(run.Window.Log.empty());
+    }
+}
+
+TEST_F(DimensionTest, BuildRefusesZeroLengthQuietly) {
+    TDimRun run("cn1\nhk 0\nhp1 10 0\nhp2 10 50\nhp3 0 20\n");
+    TJGdata& jg = *run.Form.JG;
+    const int32_t before = jg.t_MemN;
+    run.Window.Log.clear();
+    bool called = false;
+    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), [&] { called = true; }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(jg.t_MemN, before);
+    EXPECT_TRUE(run.Window.Log.empty());
 }
 
 // The host's own encoding: code page 932 in, code page 932 out, byte for byte.

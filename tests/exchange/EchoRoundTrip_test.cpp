@@ -13,6 +13,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "ReaderFixture.h"
+#include "TempFolder.h"
 #include "WriterFixture.h"
 
 namespace {
@@ -184,7 +185,8 @@ void EchoInto(TJGdata& read, TJGdata& back, bool polylines) {
 
 TEST(EchoRoundTrip, FixtureWithEveryKind) {
     const std::u16string fixture = Utf8ToUtf16(std::string(TEST_DATA_DIR) + "temp_every_kind.txt");
-    const std::u16string answer = Utf8ToUtf16(::testing::TempDir() + "echo_every_kind.txt");
+    const TTempFolder folder;
+    const std::u16string answer = folder.File("JWC_TEMP.TXT").u16string();
     for (bool polylines : {false, true}) {
         SCOPED_TRACE(polylines ? "S_EntAllp" : "S_EntAll");
         TJGdata read;

@@ -150,32 +150,6 @@ TEST(GeomCommands, Dimensions) {
     });
 }
 
-// The length is rounded to the nearest multiple of 1e-10. Plain double arithmetic
-// turns these lengths, a hair below a half step, into the next step up.
-TEST(GeomCommands, DimensionLengthNearHalfSteps) {
-    struct {
-        double len;
-        const char16_t* text;
-    } rows[] = {
-        {57.979777835249998, u"57.9797778352"},
-        {646.31759088454999, u"646.3175908845"},
-        {4.3195e-07, u"4.319E-7"},
-        {1.5e-10, u"1E-10"},
-        {2.5e-10, u"3E-10"},
-        {0.12345678905, u"0.1234567891"},
-        {1234.5, u"1234.5"},
-        {1e150, u"1E150"},
-        {987654321.123456, u"987654321.123456"},
-    };
-    for (const auto& r : rows) {
-        TJGdata jg;
-        jg.S_Init();
-        jg.S_Dim(0, 0, r.len, 0, 0, 0, 1, 0, u"");
-        ASSERT_EQ(jg.t_MemN, 3) << r.len;
-        EXPECT_EQ(jg.t_Mem[2], u"cs 0 0 1 0 \"" + std::u16string(r.text)) << r.len;
-    }
-}
-
 TEST(GeomCommands, CornerSolids) {
     RunCalls({
         {"two points", [](TJGdata& j) { j.S_Solid2(0, 0, 5, 5); }, {u"sl 0 0 5 5"}},

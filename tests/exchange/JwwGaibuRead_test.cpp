@@ -4,22 +4,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 
-#include "JwwGaibuReadLine.h"
+#include "JwwGaibuInternal.h"
 #include "ReaderFixture.h"
+#include "TempFolder.h"
 
 namespace {
-
-std::vector<std::u16string> Tokens(const std::u16string& line) {
-    TTokenLine tl;
-    TokenizeLine(line.data(), line.size(), tl);
-    std::vector<std::u16string> out;
-    for (int32_t k = 0; k < tl.n; ++k) out.push_back(tl.s(k));
-    return out;
-}
 
 // The bytes of a literal, NULs included.
 template <size_t N>
@@ -29,177 +20,20 @@ std::string Bytes(const char (&s)[N]) {
 
 std::u16string Path(const char* name) { return Utf8ToUtf16(std::string(TEST_DATA_DIR) + name); }
 
-// A file of the given bytes in the test's temporary folder.
+// A file of the given bytes, alone in a fresh folder.
 class TTempFile {
    public:
-    // A random part in the name keeps test programs of other builds running at the same
-    // time out of each other's files.
-    TTempFile(const std::string& name, const std::string& bytes)
-        : path_(std::filesystem::temp_directory_path() /
-                ("jwread_" + std::to_string(std::random_device{}()) + "_" + name)) {
-        std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    TTempFile(const std::string& name, const std::string& bytes) : path_(folder_.File(name)) {
+        WriteBytes(path_, bytes);
     }
-    ~TTempFile() { std::filesystem::remove(path_); }
-    std::u16string Path() const { return Utf8ToUtf16(path_.string()); }
+    std::u16string Path() const { return path_.u16string(); }
 
    private:
-    std::filesystem::path path_;
+    TTempFolder folder_;
+    fs::path path_;
 };
 
 }  // namespace
-
-// ---- Tokens ----
-
-TEST(Tokenizer, CutsLinesIntoTokens) {
-    using V = std::vector<std::u16string>;
-    struct {
-        std::u16string line;
-        V want;
-    } rows[] = {
-        {u"hk 30", {u"hk", u"30"}},
-        {u"  hk   30", {u"hk", u"30"}},    // leading blanks and runs of blanks
-        {u"hk 30 ", {u"hk", u"30", u""}},  // a trailing blank leaves an empty token
-        {u"   ", {u""}},
-        {u"", {u""}},
-        {u"file=C:\\draw\\a b.jww", {u"file=C:\\draw\\a b.jww"}},  // the blank after "=" stays
-        {u"x =a b", {u"x", u"=a b"}},
-        {u"cs 40 5 10 0 \"100", {u"cs", u"40", u"5", u"10", u"0", u"100"}},
-        {u"ch 0 0 1 0 \"a \"b\" = c", {u"ch", u"0", u"0", u"1", u"0", u"a \"b\" = c"}},
-        {u"ab\"cd ef", {u"abcd ef"}},  // the quotation mark joins its token
-        {u"cn\"$ＭＳ 明朝", {u"cn$ＭＳ 明朝"}},
-        {u"hk\t30", {u"hk", u"30"}},  // a tab separates like a blank
-        {u"\t 1 \t\t2\t", {u"1", u"2", u""}},
-        {u"ch 0 0 1 0 \"a\tb", {u"ch", u"0", u"0", u"1", u"0", u"a\tb"}},  // and is kept in the literal
-        {u"ａ　ｂ", {u"ａ　ｂ"}},                                          // the full-width space is no separator
-    };
-    for (const auto& r : rows) EXPECT_EQ(Tokens(r.line), r.want) << Utf16ToUtf8(r.line);
-}
-
-// A line is read with its first 400 tokens; n never exceeds 400.
-TEST(Tokenizer, KeepsTheFirst400Tokens) {
-    std::u16string line = u"hrgb";
-    for (int32_t k = 1; k < 10000; ++k) line += u" " + IntToText(k);
-    TTokenLine tl;
-    TokenizeLine(line.data(), line.size(), tl);
-    EXPECT_EQ(tl.n, 400);
-    EXPECT_EQ(tl.t(399), u"399");
-    EXPECT_EQ(tl.t(400), u"");
-
-    std::u16string exact = u"t0";
-    for (int32_t k = 1; k < 400; ++k) exact += u" x";
-    exact += u" ";
-    TokenizeLine(exact.data(), exact.size(), tl);
-    EXPECT_EQ(tl.n, 400);
-    EXPECT_EQ(tl.t(399), u"x");
-}
-
-// The token readers agree with TextToFloat and TextToInt to the bit.
-TEST(TokenNumbers, AgreeWithTextToFloatAndTextToInt) {
-    std::vector<std::u16string> texts = {
-        u"0",
-        u"-0",
-        u"+0",
-        u"0.0",
-        u"-0.0",
-        u".",
-        u"-.",
-        u"+.",
-        u"",
-        u"-",
-        u"+",
-        u".5",
-        u"-.5",
-        u"5.",
-        u"1e3",
-        u"1E3",
-        u"1e+3",
-        u"1e-3",
-        u"1E",
-        u"1e+",
-        u"e5",
-        u".e5",
-        u"1,5",
-        u"1.5 ",
-        u" 1.5",
-        u"1..5",
-        u"1.2.3",
-        u"123456789012",
-        u"99999999999",
-        u"1e400",
-        u"-1e400",
-        u"1e-400",
-        u"4.9e-324",
-        u"2.2250738585072014e-308",
-        u"1.7976931348623157e308",
-        u"1.7976931348623159e308",
-        u"0e999999999",
-        u"00001.2500",
-        u"0.1",
-        u"0.3",
-        u"1234.56789",
-        u"-1234.567891234",
-        u"9007199254740993",
-        u"1.00000000000000011102230246251565",
-        u"123456789012345678901234567890123456789",
-        u"12345678901234567890123456789012345678901234",
-        u"INF",
-        u"NAN",
-        u"inf",
-        u"nan",
-        u"0x1F",
-        u"$1F",
-        u"x1F",
-        u"2147483647",
-        u"2147483648",
-        u"-2147483648",
-        u"-2147483649",
-        u"+7",
-        u"007",
-        u"1.0",
-        u"１２",
-        u"12a",
-        u"--1",
-        u"+-1",
-        u"999999999",
-        u"-999999999",
-        u"1000000000",
-        u"0000000000012",
-        u"9007199254740992",
-        u"9007199254740993",
-        u"1e22",
-        u"1e23",
-        u"1e-22",
-        u"1e-23",
-        u"123456789012345678",
-        u"1234567890123456789",
-        u"12345678901234567890",
-        u"0.1e-21",
-        u"1234567890123456789e-22",
-        u"1e9999",
-        u"1e-9999",
-        u"1e00022",
-        u"5e-324",
-        u"1E+308",
-        u"-2.5E-3",
-    };
-    std::mt19937 rng(42);
-    std::uniform_real_distribution<double> coord(-100000.0, 100000.0);
-    std::uniform_int_distribution<int> digits(1, 19), exponent(-40, 40);
-    for (int32_t i = 0; i < 20000; ++i) {
-        texts.push_back(FloatToText(coord(rng)));
-        texts.push_back(FloatToText(coord(rng) * 1e-7));
-        char b[64];
-        std::snprintf(b, sizeof b, "%.*g", digits(rng), coord(rng) * std::pow(10.0, exponent(rng)));
-        texts.push_back(Utf8ToUtf16(b));
-    }
-    for (const std::u16string& t : texts) {
-        const double want = TextToFloat(t);
-        const double got = TokFloat(t);
-        EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << Utf16ToUtf8(t);
-        EXPECT_EQ(std::signbit(got), std::signbit(want)) << Utf16ToUtf8(t);
-        EXPECT_EQ(TokInt(t), TextToInt(t)) << Utf16ToUtf8(t);
-    }
-}
 
 // ---- Lines ----
 

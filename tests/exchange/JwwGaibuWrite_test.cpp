@@ -2,12 +2,10 @@
 // when the answer cannot be written.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "MyFunc.h"
+#include "TempFolder.h"
 #include "WriterFixture.h"
 
 #ifdef _WIN32
@@ -17,34 +15,19 @@
 #include <sys/resource.h>
 #endif
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 // A fresh folder per test, removed afterwards.
 class AnswerFileTest : public WriterTest {
    protected:
     void SetUp() override {
         WriterTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("hdim-writer-") + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ASSERT_FALSE(folder.Path.empty());
     }
+    // A read-only file would keep the folder from going.
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir / "JWC_TEMP.TXT", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
     }
     fs::path Target() const { return dir / "JWC_TEMP.TXT"; }
     bool Save(const fs::path& p) { return jg.SaveTempFile(p.u16string()); }
@@ -59,7 +42,8 @@ class AnswerFileTest : public WriterTest {
         }
         return names;
     }
-    fs::path dir;
+    TTempFolder folder;
+    const fs::path dir = folder.Path;
 };
 
 }  // namespace

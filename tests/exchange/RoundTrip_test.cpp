@@ -3,13 +3,14 @@
 // attributes that were written.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "JwwGaibu.h"
-
-namespace fs = std::filesystem;
+#include "MyFunc.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -18,32 +19,29 @@ namespace {
 constexpr double kNegZero = -0.0, kTiny = 1e-5, kHuge = 1e15, kLong = 123456.789012345, kLongNeg = -98765.4321098765,
                  kSmallSci = 1.23456789012345e-7;
 
+// Each case its own folder: ctest runs the cases as processes side by side, and one
+// that read another's answer would check the wrong entities.
 class RoundTripTest : public ::testing::Test {
    protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / "hdim-roundtrip";
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(folder.Path.empty()); }
     // Writes with the given commands, saves in the given encoding and reads the file back.
     std::unique_ptr<TJGdata> Trip(const std::function<void(TJGdata&)>& write, bool utf8) {
         TJGdata w;
         w.S_Init();
         w.MojiCode = utf8;
         write(w);
-        const std::u16string fn = (dir / "JWC_TEMP.TXT").u16string();
+        const std::u16string fn = folder.File("JWC_TEMP.TXT").u16string();
         EXPECT_TRUE(w.SaveTempFile(fn));
         auto r = std::make_unique<TJGdata>();
         EXPECT_TRUE(r->OpenTempFile(fn));
         EXPECT_EQ(r->MojiCode, utf8);
         return r;
     }
-    fs::path dir;
+    TTempFolder folder;
 };
 
+// Checks that the answer read back holds this one entity; a check of its fields must
+// stop when it does not (ASSERT_NO_FATAL_FAILURE), as the entity's array is then empty.
 void ExpectOnly(const TJGdata& r, int32_t kind) {
     ASSERT_EQ(r.EntN, 1);
     EXPECT_EQ(r.EntNo[0].yn, kind);
@@ -62,7 +60,7 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
     const std::vector<TEntityRow> rows = {
         {"line", [](TJGdata& w) { w.S_Line(kNegZero, kTiny, kHuge, kLong); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntLine);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntLine));
              const TJwwEntLine& e = r.EntLine[0];
              EXPECT_EQ(e.CrvNo, 0);
              EXPECT_EQ(e.x1, 0);
@@ -72,13 +70,13 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"point", [](TJGdata& w) { w.S_Ten(kLongNeg, kSmallSci); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntPnt);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntPnt));
              EXPECT_EQ(r.EntPnt[0].px, kLongNeg);
              EXPECT_EQ(r.EntPnt[0].py, kSmallSci);
          }},
         {"marker", [](TJGdata& w) { w.S_Mark(1e-4, -2.5, 0.75, -33.3333333333333, -7); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntMark);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntMark));
              const TJwwEntMark& e = r.EntMark[0];
              EXPECT_EQ(e.px, 1e-4);
              EXPECT_EQ(e.py, -2.5);
@@ -88,14 +86,14 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"circle", [](TJGdata& w) { w.S_Circle(kHuge, kNegZero, kTiny); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntCircle);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntCircle));
              EXPECT_EQ(r.EntCirc[0].cx, kHuge);
              EXPECT_EQ(r.EntCirc[0].cy, 0);
              EXPECT_EQ(r.EntCirc[0].cr, kTiny);
          }},
         {"arc", [](TJGdata& w) { w.S_Arc(kLong, kLongNeg, 12.5, 359.999999999999, 1e-5, -0.5, kNegZero); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntArc);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntArc));
              const TJwwEntArc& e = r.EntArc[0];
              EXPECT_EQ(e.cx, kLong);
              EXPECT_EQ(e.cy, kLongNeg);
@@ -108,7 +106,7 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
         {"text with quotation marks and blanks",
          [](TJGdata& w) { w.S_Text(7, kLong, kTiny, kNegZero, -1, u"  \"引用\" a=b \""); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntText);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntText));
              const TJwwEntText& e = r.EntText[0];
              EXPECT_EQ(e.no, 7);
              EXPECT_EQ(e.x1, kLong);
@@ -120,14 +118,14 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
         {"Japanese text led by a full-width blank",
          [](TJGdata& w) { w.S_Text(0, 1, 2, 0.5, 0.866025403784439, u"\u3000寸法線ｱｲｳ"); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntText);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntText));
              EXPECT_EQ(r.EntText[0].no, 0);
              EXPECT_EQ(r.EntText[0].y2, 0.866025403784439);
              EXPECT_EQ(r.EntText[0].st, u"\u3000寸法線ｱｲｳ");
          }},
         {"dimension with its length", [](TJGdata& w) { w.S_Dim(kLongNeg, 0, 1.0 / 3, 0, 10, 2, 1, kNegZero, u""); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntDim);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntDim));
              const TJwwEntDim& e = r.EntDim[0];
              EXPECT_EQ(e.lin.x1, kLongNeg);
              EXPECT_EQ(e.lin.x2, 0.333333333333333);
@@ -139,14 +137,14 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"dimension with its text", [](TJGdata& w) { w.S_Dim(0, 0, 0, 100, -3, 50, 0, 1, u" 1,000\""); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntDim);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntDim));
              EXPECT_EQ(r.EntDim[0].lin.y2, 100);
              EXPECT_EQ(r.EntDim[0].txt.y2, 1);
              EXPECT_EQ(r.EntDim[0].txt.st, u" 1,000\"");
          }},
         {"two-point solid", [](TJGdata& w) { w.S_Solid2(kTiny, kHuge, kLong, kNegZero); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSld2);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSld2));
              const TJwwEntSld2& e = r.EntSld2[0];
              EXPECT_EQ(e.x1, kTiny);
              EXPECT_EQ(e.y1, kHuge);
@@ -155,14 +153,14 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"three-point solid", [](TJGdata& w) { w.S_Solid3(0, 0, kLong, 0, 0, kLongNeg); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSld3);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSld3));
              const TJwwEntSld3& e = r.EntSld3[0];
              EXPECT_EQ(e.x2, kLong);
              EXPECT_EQ(e.y3, kLongNeg);
          }},
         {"four-point solid", [](TJGdata& w) { w.S_Solid4(0, 0, 5, 0, 5, kSmallSci, kTiny, 5); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSld4);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSld4));
              const TJwwEntSld4& e = r.EntSld4[0];
              EXPECT_EQ(e.x2, 5);
              EXPECT_EQ(e.y3, kSmallSci);
@@ -171,12 +169,12 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"four corners reduced to three", [](TJGdata& w) { w.S_Solid4(0, 0, 5, 0, 5, 5, 5, 5); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSld3);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSld3));
              EXPECT_EQ(r.EntSld3[0].y3, 5);
          }},
         {"circular solid", [](TJGdata& w) { w.S_SolidC(kLong, 1, 2, 0.5, 30, kNegZero, 360, -1); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSldC);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSldC));
              const TJwwEntSldC& e = r.EntSldC[0];
              EXPECT_EQ(e.cx, kLong);
              EXPECT_EQ(e.cr, 2);
@@ -188,20 +186,20 @@ TEST_F(RoundTripTest, EveryGeometryCommand) {
          }},
         {"circular solid, second form", [](TJGdata& w) { w.S_SolidD(0, 0, kHuge, 1, 0, 45, 90, 100); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSldE);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSldE));
              EXPECT_EQ(r.EntSldE[0].cr, kHuge);
              EXPECT_EQ(r.EntSldE[0].sa, 45);
              EXPECT_EQ(r.EntSldE[0].fl, 100);
          }},
         {"ring solid", [](TJGdata& w) { w.S_SolidO(1, 2, 10, 1, 0, 0, 360, kTiny); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSldO);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSldO));
              EXPECT_EQ(r.EntSldO[0].cr, 10);
              EXPECT_EQ(r.EntSldO[0].ri, kTiny);
          }},
         {"ring solid, second form", [](TJGdata& w) { w.S_SolidG(1, 2, kLong, -1, 15, 0, 180, 99.5); },
          [](const TJGdata& r) {
-             ExpectOnly(r, kEntSldG);
+             ASSERT_NO_FATAL_FAILURE(ExpectOnly(r, kEntSldG));
              EXPECT_EQ(r.EntSldG[0].cr, kLong);
              EXPECT_EQ(r.EntSldG[0].he, -1);
              EXPECT_EQ(r.EntSldG[0].ri, 99.5);
@@ -315,4 +313,48 @@ TEST_F(RoundTripTest, PointAndSolidColours) {
     EXPECT_EQ(r->EntSld2[0].att.Col, 10);
     ASSERT_EQ(r->EntLineN, 1);
     EXPECT_EQ(r->EntLine[0].att.Col, 5);
+}
+
+// The host's file replaced or removed by another program while it is read: each read
+// finds one whole answer or none, never a mixture, and never fails otherwise.
+TEST_F(RoundTripTest, ReadWhileAnotherProgramReplacesTheFile) {
+    const std::u16string fn = folder.File("JWC_TEMP.TXT").u16string();
+    std::string one, three;
+    for (double x : {1.0, 2.0, 3.0}) {
+        TJGdata w;
+        w.S_Init();
+        for (double k = 1; k <= x; ++k) w.S_Line(0, 0, x, k);
+        ASSERT_TRUE(w.SaveTempFile(fn));
+        (x == 1 ? one : three) = ReadBytes(folder.File("JWC_TEMP.TXT"));
+    }
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        for (int i = 0; !done; ++i) {
+            if (i % 3 == 2)
+                RemoveFile(fn);
+            else
+                ReplaceFileAtomically(fn, i % 3 == 0 ? one : three);
+        }
+    });
+    int32_t found = 0;
+    for (int i = 0; i < 2000; ++i) {
+        TJGdata r;
+        if (!r.OpenTempFile(fn)) {
+            EXPECT_EQ(r.EntN, 0);
+            continue;
+        }
+        ++found;
+        if (r.EntLineN != 1 && r.EntLineN != 3) {
+            ADD_FAILURE() << "a mixture of answers: " << r.EntLineN << " lines";
+            continue;
+        }
+        EXPECT_EQ(r.EntN, r.EntLineN);
+        for (int32_t k = 0; k < r.EntLineN; ++k) {
+            EXPECT_EQ(r.EntLine[static_cast<size_t>(k)].x2, r.EntLineN);
+            EXPECT_EQ(r.EntLine[static_cast<size_t>(k)].y2, k + 1);
+        }
+    }
+    done = true;
+    other.join();
+    EXPECT_GT(found, 0);
 }

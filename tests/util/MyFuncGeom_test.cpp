@@ -96,3 +96,39 @@ TEST(PlaneGeometry, SameValueEps) {
     };
     for (const auto& r : rows) EXPECT_EQ(SameValueEps(r.a, r.b), r.want) << r.a << " " << r.b;
 }
+
+// The length is rounded to the nearest multiple of 1e-10. Plain double arithmetic
+// turns these lengths, a hair below a half step, into the next step up.
+TEST(DimLength, NearestTenBillionthHalfUp) {
+    struct {
+        double len;
+        const char16_t* text;
+    } rows[] = {
+        {57.979777835249998, u"57.9797778352"},
+        {646.31759088454999, u"646.3175908845"},
+        {4.3195e-07, u"4.319E-7"},
+        {1.5e-10, u"1E-10"},
+        {2.5e-10, u"3E-10"},
+        {0.12345678905, u"0.1234567891"},
+        {1234.5, u"1234.5"},
+        {1e150, u"1E150"},
+        {987654321.123456, u"987654321.123456"},
+        {1.0 / 3, u"0.3333333333"},
+        {0, u"0"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(FloatToText(DimLength(0, 0, r.len, 0)), r.text) << r.len;
+        EXPECT_EQ(FloatToText(DimLength(5, r.len, 5, 0)), r.text) << r.len;  // either direction
+    }
+    EXPECT_EQ(DimLength(0, 0, 3, 4), 5);
+}
+
+// Closer than kEps in both coordinates is the same point; kEps itself is apart.
+TEST(SamePoint, BothCoordinatesWithinTheTolerance) {
+    EXPECT_EQ(kEps, 1e-10);
+    EXPECT_TRUE(SamePoint(1, 2, 1, 2));
+    EXPECT_TRUE(SamePoint(1, 2, 1 + 0.5e-10, 2 - 0.5e-10));
+    EXPECT_FALSE(SamePoint(0, 0, kEps, 0));
+    EXPECT_FALSE(SamePoint(0, 0, 0, -kEps));
+    EXPECT_FALSE(SamePoint(0, 0, 0.5e-10, 1));
+}

@@ -2,10 +2,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,26 @@ int SignificantDigits(const std::string& text) {
         if (c >= '0' && c <= '9') digits += c;
     const size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
+}
+
+// One number text, read alone and as a range with more digits behind it: both give
+// want to the bit (a negative zero stays negative).
+void Verify(std::u16string_view text, double want) {
+    const std::u16string alone(text);
+    const std::u16string line = alone + u"5e9";
+    const double whole = TextToFloat(alone);
+    const double range = ParseFloat(line.data(), line.data() + text.size());
+    EXPECT_EQ(whole, want) << Narrow(alone);
+    EXPECT_EQ(range, want) << Narrow(alone);
+    EXPECT_EQ(std::signbit(whole), std::signbit(want)) << Narrow(alone);
+    EXPECT_EQ(std::signbit(range), std::signbit(want)) << Narrow(alone);
+}
+
+void VerifyInt(std::u16string_view text, int32_t want) {
+    const std::u16string alone(text);
+    const std::u16string line = alone + u"59";
+    EXPECT_EQ(TextToInt(alone), want) << Narrow(alone);
+    EXPECT_EQ(ParseInt(line.data(), line.data() + text.size()), want) << Narrow(alone);
 }
 
 }  // namespace
@@ -103,6 +126,57 @@ TEST(NumberText, TextToInt) {
         {u"1e3", 0},
     };
     for (const auto& r : rows) EXPECT_EQ(TextToInt(r.text), r.want) << Narrow(r.text);
+}
+
+// The range readers behind TextToFloat and TextToInt, one text a line.
+TEST(NumberRanges, Float) {
+    Verify(u"1e3", 1000);
+    Verify(u"-1e3", -1000);
+    Verify(u"12.5", 12.5);
+    Verify(u"-0", -0.0);
+    Verify(u"-0.0", -0.0);
+    Verify(u"+0", 0);
+    Verify(u".5", 0.5);
+    Verify(u"5.", 5);
+    Verify(u".", 0);
+    Verify(u"-.", -0.0);
+    Verify(u"", 0);
+    Verify(u" 1.5", 1.5);
+    Verify(u"1.5 ", 0);
+    Verify(u"1e", 0);
+    Verify(u"e5", 0);
+    Verify(u"1.2.3", 0);
+    Verify(u"0.1", 0.1);
+    Verify(u"123456.789012345", 123456.789012345);
+    Verify(u"-98765.4321098765", -98765.4321098765);
+    Verify(u"1.23456789012345E-7", 1.23456789012345e-7);
+    Verify(u"9007199254740993", 9007199254740992.0);  // beyond 2^53: the nearest double
+    Verify(u"1e22", 1e22);
+    Verify(u"1e23", 1e23);
+    Verify(u"1e-400", 0);
+    Verify(u"1e400", 0);
+    Verify(u"4.9e-324", 4.9e-324);
+    Verify(u"\uFF11", 0);  // a full-width digit is no digit
+}
+
+TEST(NumberRanges, Int) {
+    VerifyInt(u"12", 12);
+    VerifyInt(u"-12", -12);
+    VerifyInt(u" 7", 7);
+    VerifyInt(u"7 ", 0);
+    VerifyInt(u"", 0);
+    VerifyInt(u"-", 0);
+    VerifyInt(u"0", 0);
+    VerifyInt(u"$1F", 31);
+    VerifyInt(u"0x1f", 31);
+    VerifyInt(u"-$1F", -31);
+    VerifyInt(u"$FFFFFFFF", -1);
+    VerifyInt(u"$100000000", 0);
+    VerifyInt(u"2147483647", 2147483647);
+    VerifyInt(u"2147483648", 0);
+    VerifyInt(u"-2147483648", INT32_MIN);
+    VerifyInt(u"1.0", 0);
+    VerifyInt(u"1e3", 0);
 }
 
 TEST(NumberText, IntToText) {
@@ -305,4 +379,116 @@ TEST(NumberText, FloatToTextIgnoresRegionalSeparators) {
     const std::u16string text = FloatToText(1234.5);
     SetRegionalSeparatorsForTest(0, 0);
     EXPECT_EQ(text, u"1234.5");
+}
+
+// Every text read as a range inside a longer line gives what TextToFloat and TextToInt
+// give for the text alone, to the bit: the reader stops at the range's end.
+TEST(NumberRanges, AgreeWithTheTextReaders) {
+    std::vector<std::u16string> texts = {
+        u"0",
+        u"-0",
+        u"+0",
+        u"0.0",
+        u"-0.0",
+        u".",
+        u"-.",
+        u"+.",
+        u"",
+        u"-",
+        u"+",
+        u".5",
+        u"-.5",
+        u"5.",
+        u"1e3",
+        u"1E3",
+        u"1e+3",
+        u"1e-3",
+        u"1E",
+        u"1e+",
+        u"e5",
+        u".e5",
+        u"1,5",
+        u"1.5 ",
+        u" 1.5",
+        u"1..5",
+        u"1.2.3",
+        u"123456789012",
+        u"99999999999",
+        u"1e400",
+        u"-1e400",
+        u"1e-400",
+        u"4.9e-324",
+        u"2.2250738585072014e-308",
+        u"1.7976931348623157e308",
+        u"1.7976931348623159e308",
+        u"0e999999999",
+        u"00001.2500",
+        u"0.1",
+        u"0.3",
+        u"1234.56789",
+        u"-1234.567891234",
+        u"9007199254740993",
+        u"1.00000000000000011102230246251565",
+        u"123456789012345678901234567890123456789",
+        u"12345678901234567890123456789012345678901234",
+        u"INF",
+        u"NAN",
+        u"inf",
+        u"nan",
+        u"0x1F",
+        u"$1F",
+        u"x1F",
+        u"2147483647",
+        u"2147483648",
+        u"-2147483648",
+        u"-2147483649",
+        u"+7",
+        u"007",
+        u"1.0",
+        u"１２",
+        u"12a",
+        u"--1",
+        u"+-1",
+        u"999999999",
+        u"-999999999",
+        u"1000000000",
+        u"0000000000012",
+        u"9007199254740992",
+        u"9007199254740993",
+        u"1e22",
+        u"1e23",
+        u"1e-22",
+        u"1e-23",
+        u"123456789012345678",
+        u"1234567890123456789",
+        u"12345678901234567890",
+        u"0.1e-21",
+        u"1234567890123456789e-22",
+        u"1e9999",
+        u"1e-9999",
+        u"1e00022",
+        u"5e-324",
+        u"1E+308",
+        u"-2.5E-3",
+    };
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> coord(-100000.0, 100000.0);
+    std::uniform_int_distribution<int> digits(1, 19), exponent(-40, 40);
+    for (int32_t i = 0; i < 20000; ++i) {
+        texts.push_back(FloatToText(coord(rng)));
+        texts.push_back(FloatToText(coord(rng) * 1e-7));
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*g", digits(rng), coord(rng) * std::pow(10.0, exponent(rng)));
+        texts.push_back(Utf8ToUtf16(b));
+    }
+    for (const std::u16string& t : texts) {
+        const std::u16string line = u"7" + t + u"5e9";
+        const char16_t* first = line.data() + 1;
+        const char16_t* last = first + t.size();
+        const double want = TextToFloat(t);
+        const double got = ParseFloat(first, last);
+        EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << Utf16ToUtf8(t);
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << Utf16ToUtf8(t);
+        EXPECT_EQ(ParseInt(first, last), TextToInt(t)) << Utf16ToUtf8(t);
+    }
 }

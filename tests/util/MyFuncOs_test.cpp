@@ -1,33 +1,19 @@
 // The OS layer: files under a folder with a Japanese name, the executable's path,
 // the Escape-key poll.
-#include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "MyFunc.h"
-
-namespace fs = std::filesystem;
+#include "TempFolder.h"
 
 namespace {
 
 // A fresh folder named in Japanese, as the host's install folders often are.
 class FileFunctions : public ::testing::Test {
    protected:
-    void SetUp() override {
-        // Tests may run in parallel processes: the test's name and a clock tick keep folders apart.
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        const std::string unique =
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + std::to_string(stamp);
-        dir = fs::temp_directory_path() / fs::path(u"寸法テスト" + Utf8ToUtf16(unique));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     std::u16string PathOf(const std::u16string& name) const { return (dir / fs::path(name)).u16string(); }
     void Write(const std::u16string& name, const std::string& bytes) const {
         std::ofstream out(dir / fs::path(name), std::ios::binary);
@@ -41,7 +27,8 @@ class FileFunctions : public ::testing::Test {
         return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
 
-    fs::path dir;
+    const TTempFolder folder{u"寸法テスト"};
+    const fs::path dir = folder.Path;
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "MyFunc.h"
 
 static const double kPi = 3.14159265358979323846;
-static const double kEps = 1e-10;                      // coordinates closer than this are the same
 static const char kFontFamily[] = "Noto Sans CJK JP";  // installed with the build tools
 
 static double Rad(double deg) { return deg / 180.0 * kPi; }

@@ -1,15 +1,37 @@
 # Sourced by the scripts that run Windows programs: a private Wine prefix in /tmp
-# with a Japanese system (ANSI code page 932) and, on request, a virtual display.
-# hdim_wine_up [display]   make the prefix (and start Xvfb); set the environment
+# with a Japanese system (ANSI code page 932), on request a virtual display, and
+# keys for the dialog.
+# hdim_wine_up [display]   make the prefix (and start Xvfb); set the environment.
+#                          With HDIM_WINE_READY=1 (tools/test.sh has both up) it uses those.
 # hdim_wine_down           end Wine and Xvfb, remove the prefix (also run on exit)
+# hdim_wine_end PREFIX     end what is left of Wine in PREFIX
+# hdim_at_exit COMMAND     run COMMAND on exit, the last registered first
+# hdim_window              the newest window with the dialog's caption (a message box is newer)
+# hdim_key KEY...          keys to that window
 
 HDIM_XVFB_PID=""
 HDIM_WINE_PREFIX=""
+HDIM_AT_EXIT=()
+
+hdim_run_at_exit() {
+  local i
+  for ((i = ${#HDIM_AT_EXIT[@]} - 1; i >= 0; i--)); do eval "${HDIM_AT_EXIT[i]}"; done
+  HDIM_AT_EXIT=()
+}
+
+hdim_at_exit() {
+  HDIM_AT_EXIT+=("$1")
+  trap hdim_run_at_exit EXIT
+}
+
+hdim_wine_end() {
+  WINEPREFIX="$1" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$1" wineserver -w 2>/dev/null || true
+}
 
 hdim_wine_down() {
   if [[ -n "$HDIM_WINE_PREFIX" ]]; then
-    WINEPREFIX="$HDIM_WINE_PREFIX" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$HDIM_WINE_PREFIX" wineserver -w 2>/dev/null || true
+    hdim_wine_end "$HDIM_WINE_PREFIX"
     rm -rf "$HDIM_WINE_PREFIX"
     HDIM_WINE_PREFIX=""
   fi
@@ -46,12 +68,13 @@ hdim_wine_fonts() {
 
 hdim_wine_up() {
   local want_display="${1:-}"
+  [[ "${HDIM_WINE_READY:-}" == 1 && -n "${WINEPREFIX:-}" ]] && return 0
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   # Wine takes its ANSI code page from the locale: ja_JP gives 932, as on the host's PCs.
   export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
   HDIM_WINE_PREFIX=$(mktemp -d /tmp/hdim-wine.XXXXXX)
   export WINEPREFIX="$HDIM_WINE_PREFIX"
-  trap hdim_wine_down EXIT
+  hdim_at_exit hdim_wine_down
   if [[ -n "$want_display" ]]; then
     local n
     for n in $(seq 91 199); do
@@ -66,4 +89,18 @@ hdim_wine_up() {
   fi
   wineboot -i >/dev/null 2>&1
   hdim_wine_fonts
+}
+
+hdim_window() {
+  xdotool search --name 'Vemra' 2>/dev/null | tail -n 1
+}
+
+hdim_key() {
+  local w
+  w=$(hdim_window)
+  # Wine takes keys only for its active window; without a window manager, the X
+  # focus is what makes it active.
+  xdotool windowfocus "$w" 2>/dev/null
+  sleep 0.2
+  xdotool key --window "$w" "$@" 2>/dev/null
 }
