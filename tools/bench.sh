@@ -97,7 +97,7 @@ fi
 
 # ---- Wine rows share a private prefix and a persistent wineserver ----
 if want wine || want window; then
-  source tools/wine-env.sh
+  source tools/lib/wine.sh
   if want window; then hdim_wine_up display; else hdim_wine_up; fi
   wineserver -k 2>/dev/null || true  # the server of the set-up, which ends when idle
   wineserver -w 2>/dev/null || true

@@ -236,6 +236,37 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     return ok;
 }
 
+bool ReadFileParts(const std::u16string& path,
+                   size_t partBytes,
+                   const std::function<bool(const char* data, size_t size)>& take) {
+    if (path.empty() || partBytes == 0) return false;
+    const int fd = open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    std::string part(partBytes, '\0');
+    bool ok = true, more = true;
+    while (ok && more) {
+        size_t have = 0;
+        while (have < partBytes) {  // a part is filled unless the file ends
+            const ssize_t got = read(fd, part.data() + have, partBytes - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                ok = got == 0;
+                more = false;
+                break;
+            }
+            have += static_cast<size_t>(got);
+        }
+        if (ok && have > 0 && !take(part.data(), have)) more = false;
+    }
+    close(fd);
+    return ok;
+}
+
 // The temporary file lies beside the target so that rename() replaces it in one
 // step on the same file system; a reader sees the old file or the new one.
 bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {

@@ -180,6 +180,32 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     return ok;
 }
 
+bool ReadFileParts(const std::u16string& path,
+                   size_t partBytes,
+                   const std::function<bool(const char* data, size_t size)>& take) {
+    if (path.empty() || partBytes == 0 || partBytes > 0x40000000) return false;
+    const HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    std::string part(partBytes, '\0');
+    bool ok = true, more = true;
+    while (ok && more) {
+        size_t have = 0;
+        while (have < partBytes) {  // a part is filled unless the file ends
+            DWORD got = 0;
+            ok = ReadFile(h, part.data() + have, static_cast<DWORD>(partBytes - have), &got, nullptr) != 0;
+            if (!ok || got == 0) {
+                more = false;
+                break;
+            }
+            have += got;
+        }
+        if (ok && have > 0 && !take(part.data(), have)) more = false;
+    }
+    CloseHandle(h);
+    return ok;
+}
+
 // The temporary file lies beside the target so that MoveFileExW replaces it in one
 // step; a reader sees the old file or the new one, never half of one.
 bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
