@@ -96,6 +96,10 @@ bool ReadFileParts(const std::u16string& path,
 // one step, so a reader never sees a half-written file. On failure the temporary
 // file is removed, path is left as it was, and false is returned.
 bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes);
+// The same for bytes made a part at a time, each written before the next is made, so
+// that a large file never sits in memory whole: next fills part (empty at each call)
+// and returns false with the last one.
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next);
 
 // ---- OS layer: process and user settings ----
 // Full path of the running executable.

@@ -269,18 +269,32 @@ bool ReadFileParts(const std::u16string& path,
 
 // The temporary file lies beside the target so that rename() replaces it in one
 // step on the same file system; a reader sees the old file or the new one.
-bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
     static std::atomic<unsigned> counter{0};
     const std::string target = PathBytes(path);
     const std::string temp = target + ".tmp~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    std::string part;
+    bool ok = true;
+    for (bool more = true; ok && more;) {
+        part.clear();
+        more = next(part);
+        ok = WriteAll(fd, part);
+    }
+    ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) unlink(temp.c_str());
     return ok;
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+    return ReplaceFileAtomically(path, [&](std::string& part) {
+        part = bytes;
+        return false;
+    });
 }
 
 std::u16string ExePath() {

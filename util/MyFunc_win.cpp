@@ -208,7 +208,7 @@ bool ReadFileParts(const std::u16string& path,
 
 // The temporary file lies beside the target so that MoveFileExW replaces it in one
 // step; a reader sees the old file or the new one, never half of one.
-bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
     static std::atomic<unsigned> counter{0};
     const std::wstring target = WidePath(path);
@@ -216,21 +216,33 @@ bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes)
         target + L".tmp~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter.fetch_add(1));
     const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
+    std::string part;
     bool ok = true;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        const DWORD part = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD done = 0;
-        ok = WriteFile(h, p, part, &done, nullptr) && done > 0;
-        p += done;
-        left -= done;
+    for (bool more = true; ok && more;) {
+        part.clear();
+        more = next(part);
+        const char* p = part.data();
+        size_t left = part.size();
+        while (ok && left > 0) {
+            const DWORD piece = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+            DWORD done = 0;
+            ok = WriteFile(h, p, piece, &done, nullptr) && done > 0;
+            p += done;
+            left -= done;
+        }
     }
     ok = ok && FlushFileBuffers(h);
     ok = CloseHandle(h) && ok;
     if (ok) ok = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) DeleteFileW(temp.c_str());
     return ok;
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+    return ReplaceFileAtomically(path, [&](std::string& part) {
+        part = bytes;
+        return false;
+    });
 }
 
 std::u16string ExePath() {
