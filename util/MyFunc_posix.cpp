@@ -203,19 +203,28 @@ bool RemoveFile(const std::u16string& path) {
     return unlink(PathBytes(path).c_str()) == 0;
 }
 
+// A regular file opened for reading and its size, or -1.
+static int OpenRegularFile(const std::u16string& path, off_t& size) {
+    if (path.empty()) return -1;
+    const int fd = open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    size = st.st_size;
+    return fd;
+}
+
 // Into the string in as few calls as the file's size allows. A file that grows
 // meanwhile is read to its end as well.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
-    if (path.empty()) return false;
-    const int fd = open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
+    off_t size = 0;
+    const int fd = OpenRegularFile(path, size);
     if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(st.st_size));
+    bytes.resize(static_cast<size_t>(size));
     size_t have = 0;
     char more[65536];
     bool ok = true;
@@ -239,14 +248,9 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
 bool ReadFileParts(const std::u16string& path,
                    size_t partBytes,
                    const std::function<bool(const char* data, size_t size)>& take) {
-    if (path.empty() || partBytes == 0) return false;
-    const int fd = open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
+    off_t size = 0;
+    const int fd = partBytes > 0 ? OpenRegularFile(path, size) : -1;
     if (fd < 0) return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
     std::string part(partBytes, '\0');
     bool ok = true, more = true;
     while (ok && more) {
