@@ -139,18 +139,12 @@ enum : int32_t {
 };
 
 // Grows a counted array in the exchange file's steps of 1000 entries: the length
-// becomes count + 999 when the new count is 1, 1001, 2001, ... The memory behind it
-// grows by half each time it runs out, so appending stays linear while a large
-// array carries at most half again as much unused room, and moving to a new block
-// holds two and a half times the array for a moment rather than three.
+// becomes count + 999 when the new count is 1, 1001, 2001, ... std::vector keeps
+// the memory behind it growing geometrically, so appending stays linear.
 template <typename T>
 T& AppendCounted(std::vector<T>& arr, int32_t& count) {
     ++count;
-    if (count % 1000 == 1) {
-        const size_t length = static_cast<size_t>(count) + 999;
-        if (length > arr.capacity()) arr.reserve(length + arr.capacity() / 2);
-        arr.resize(length);
-    }
+    if (count % 1000 == 1) arr.resize(static_cast<size_t>(count) + 999);
     return arr[static_cast<size_t>(count) - 1];
 }
 
