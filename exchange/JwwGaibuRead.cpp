@@ -8,6 +8,8 @@
 //   0 0 100 0        a line: no key (entity lines are in JwwGaibuReadEnt.cpp)
 // A line that no rule accepts is skipped. Attribute lines stay in force for every
 // later entity, so the meaning of a line depends on the lines before it.
+#include <algorithm>
+
 #include "JwwGaibu.h"
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
@@ -377,62 +379,93 @@ static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
 // Each line is read in place, as ParseTempLine would read a copy of it.
 void TJGdata::ReadTempText(const std::u16string& text) { ReadLines(*this, text.data(), text.size()); }
 
-// Whether bytes begin with a byte-order mark, which would change how a piece is decoded.
-static bool BeginsWithMark(const unsigned char* b, size_t n) {
-    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) return true;
-    return n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF));
-}
-
-// Where the piece that reaches at least to from ends: just after a line break, so that
-// no line, no character and no CR LF pair is cut.
-static size_t PieceEnd(const std::string& bytes, size_t from, TTextEncoding enc) {
-    const size_t size = bytes.size();
-    if (from >= size) return size;
+// Just after the last line break in bytes that the bytes still to come cannot change
+// (a CR at the very end may yet be followed by its LF), or 0. Neither break byte occurs
+// inside a character of the ANSI code page or of UTF-8, so no character is cut.
+static size_t SettledEnd(const std::string& bytes, TTextEncoding enc) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     if (enc == TTextEncoding::Utf16LE || enc == TTextEncoding::Utf16BE) {
         const bool le = enc == TTextEncoding::Utf16LE;
-        auto unit = [&](size_t i) { return le ? b[i] | b[i + 1] << 8 : b[i] << 8 | b[i + 1]; };
-        for (size_t i = from & ~size_t{1}; i + 1 < size; i += 2) {
-            const int u = unit(i);
-            if (u == 0x0A) return i + 2;
-            if (u == 0x0D && !(i + 3 < size && unit(i + 2) == 0x0A)) return i + 2;
+        const size_t units = bytes.size() / 2;
+        for (size_t k = units; k-- > 0;) {
+            const int u = le ? b[2 * k] | b[2 * k + 1] << 8 : b[2 * k] << 8 | b[2 * k + 1];
+            if (u == 0x0A || (u == 0x0D && k + 1 < units)) return 2 * k + 2;
         }
-        return size;
+        return 0;
     }
-    for (size_t i = from; i < size; ++i) {
-        if (b[i] != 0x0A && !(b[i] == 0x0D && (i + 1 >= size || b[i + 1] != 0x0A))) continue;
-        // A line of an unmarked file that begins like a mark must not start a piece.
-        if (enc == TTextEncoding::Ansi && BeginsWithMark(b + i + 1, size - i - 1)) continue;
-        return i + 1;
-    }
-    return size;
+    for (size_t i = bytes.size(); i-- > 0;)
+        if (b[i] == 0x0A || (b[i] == 0x0D && i + 1 < bytes.size())) return i + 1;
+    return 0;
 }
 
-void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
-    TTextEncoding enc = TTextEncoding::Ansi;
-    DecodeText(bytes.substr(0, 3), &enc);
-    // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
-    jg.MojiCode = enc == TTextEncoding::Utf8Bom;
-    const size_t mark = enc == TTextEncoding::Utf8Bom ? 3 : enc == TTextEncoding::Ansi ? 0 : 2;
-    std::string piece;
-    for (size_t pos = mark; pos < bytes.size();) {
-        const size_t end = PieceEnd(bytes, pos + pieceBytes, enc);
-        // Every piece carries the file's mark, so that it is decoded as the file is.
-        piece.assign(bytes, 0, mark);
-        piece.append(bytes, pos, end - pos);
-        const std::u16string text = DecodeText(piece);
-        if (!ReadLines(jg, text.data(), text.size())) break;  // a NUL ends the text
-        pos = end;
+namespace {
+
+// Takes the file's bytes part by part as they are read: the first part settles the
+// encoding, and every piece of whole lines, once it reaches pieceBytes, is decoded with
+// that encoding (never sniffed again, so a line that begins like a mark stays a line)
+// into one kept buffer and read.
+class TPieceReader {
+   public:
+    TPieceReader(TJGdata& jg, size_t pieceBytes) : jg_(jg), pieceBytes_(pieceBytes) {}
+
+    // False once a NUL has ended the text: the rest of the file is not wanted.
+    bool Feed(const char* data, size_t size) {
+        size_t mark = 0;
+        if (!started_) {
+            started_ = true;
+            enc_ = TextEncodingOf(data, size, &mark);
+            // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
+            jg_.MojiCode = enc_ == TTextEncoding::Utf8Bom;
+        }
+        bytes_.append(data + mark, size - mark);
+        if (bytes_.size() < pieceBytes_) return true;
+        const size_t end = SettledEnd(bytes_, enc_);
+        return end == 0 || Decode(end);
     }
+    void Finish() {
+        if (!ended_ && !bytes_.empty()) Decode(bytes_.size());
+    }
+    bool Started() const { return started_; }
+
+   private:
+    bool Decode(size_t end) {
+        DecodeTextInto(bytes_.data(), end, enc_, text_);
+        bytes_.erase(0, end);
+        ended_ = !ReadLines(jg_, text_.data(), text_.size());  // a NUL ends the text
+        return !ended_;
+    }
+
+    TJGdata& jg_;
+    const size_t pieceBytes_;
+    bool started_ = false, ended_ = false;
+    TTextEncoding enc_ = TTextEncoding::Ansi;
+    std::string bytes_;    // read and not yet decoded: less than a piece and a part
+    std::u16string text_;  // one buffer for the text of every piece
+};
+
+}  // namespace
+
+void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
+    TPieceReader reader(jg, pieceBytes);
+    // The first part is long enough to hold any byte-order mark, as a file's first part is.
+    size_t pos = 0;
+    for (size_t part = std::max<size_t>(pieceBytes, 4); pos < bytes.size(); part = pieceBytes) {
+        const size_t n = std::min(part, bytes.size() - pos);
+        if (!reader.Feed(bytes.data() + pos, n)) return;
+        pos += n;
+    }
+    reader.Finish();
 }
 
 // True when a file was read and decoded. Nothing is reported: a missing or unreadable
-// file leaves the defaults and the command goes on without the host's data.
+// file leaves the defaults and the command goes on without the host's data; a file
+// whose reading fails halfway keeps what was read before, as a file cut short would.
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FilePresent(fn)) return false;
-    std::string bytes;
-    if (!ReadWholeFile(fn, bytes)) return false;
-    ReadTempBytes(*this, bytes, kReadPieceBytes);
-    return true;
+    TPieceReader reader(*this, kReadPieceBytes);
+    const bool read =
+        ReadFileParts(fn, kReadPieceBytes, [&](const char* data, size_t size) { return reader.Feed(data, size); });
+    reader.Finish();
+    return read || reader.Started();
 }

@@ -58,6 +58,10 @@ static void EncodeBatch(std::u16string& batch, bool utf8, std::string& out) {
     batch.clear();
 }
 
+// The answer is made and written a part of about this many bytes at a time: it
+// never sits in memory whole beside the command buffer.
+constexpr size_t kPartBytes = size_t{1} << 20;
+
 // The answer replaces fn in one step, so the host never finds half of it. When it
 // cannot be written, fn (normally the host's own input) is deleted as well, even when
 // it is read-only: the host must not carry out its own drawing state as commands.
@@ -69,25 +73,24 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
         return t_MemN > 0 ? t_Mem[static_cast<size_t>(i)] : kEmptyAnswer;
     };
 
-    size_t size = 3;
-    for (int32_t i = 0; i < n; ++i) size += line(i).size() + 2;
-    std::string bytes;
-    bytes.reserve(size);
-    if (MojiCode) bytes += EncodeUtf8Bom(u"");  // the byte-order mark alone
-
-    // Lines keep their order: once a line waits for the encoder, the following
-    // ones join it until the batch is encoded.
+    int32_t i = 0;
     std::u16string batch;
-    for (int32_t i = 0; i < n; ++i) {
-        const std::u16string& s = line(i);
-        if (batch.empty() && AppendAscii(s, bytes)) continue;
-        batch += s;
-        batch += u"\r\n";
-        if (batch.size() >= kEncodeBatch) EncodeBatch(batch, MojiCode, bytes);
-    }
-    if (!batch.empty()) EncodeBatch(batch, MojiCode, bytes);
-
-    if (ReplaceFileAtomically(fn, bytes)) return true;
+    auto next = [&](std::string& part) {
+        part.reserve(kPartBytes + kEncodeBatch * 3);
+        if (i == 0 && MojiCode) part += EncodeUtf8Bom(u"");  // the byte-order mark alone
+        // Lines keep their order: once a line waits for the encoder, the following
+        // ones join it until the batch is encoded.
+        while (i < n && part.size() < kPartBytes) {
+            const std::u16string& s = line(i++);
+            if (batch.empty() && AppendAscii(s, part)) continue;
+            batch += s;
+            batch += u"\r\n";
+            if (batch.size() >= kEncodeBatch) EncodeBatch(batch, MojiCode, part);
+        }
+        if (!batch.empty()) EncodeBatch(batch, MojiCode, part);
+        return i < n;
+    };
+    if (ReplaceFileAtomically(fn, next)) return true;
     if (FilePresent(fn)) RemoveFileEvenReadOnly(fn);
     return false;
 }

@@ -73,6 +73,11 @@ enum class TTextEncoding { Ansi, Utf8Bom, Utf16LE, Utf16BE };
 // Decodes a whole file's bytes by its byte-order mark, else in the ANSI code page.
 // Invalid sequences become U+FFFD; never fails.
 std::u16string DecodeText(const std::string& bytes, TTextEncoding* found = nullptr);
+// The encoding that the bytes' mark names (Ansi without one) and the mark's length.
+TTextEncoding TextEncodingOf(const char* bytes, size_t size, size_t* markLength = nullptr);
+// Bytes after the mark, decoded in the given encoding as DecodeText does, into out
+// (its contents replaced, its memory kept: a reader decoding piece by piece reuses it).
+void DecodeTextInto(const char* bytes, size_t size, TTextEncoding encoding, std::u16string& out);
 // UTF-8 with the mark EF BB BF in front.
 std::string EncodeUtf8Bom(const std::u16string& text);
 // The ANSI code page without a mark; characters it lacks become its default
@@ -84,10 +89,20 @@ std::u16string Utf8ToUtf16(const std::string& bytes);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);
+// Reads a file from its start in parts of partBytes (the last one shorter), handing
+// each to take as it arrives, so that a large file need not be held whole; take
+// returns false to stop. False when the file cannot be opened or a read fails.
+bool ReadFileParts(const std::u16string& path,
+                   size_t partBytes,
+                   const std::function<bool(const char* data, size_t size)>& take);
 // Writes bytes to a temporary file beside path and then replaces path with it in
 // one step, so a reader never sees a half-written file. On failure the temporary
 // file is removed, path is left as it was, and false is returned.
 bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes);
+// The same for bytes made a part at a time, each written before the next is made, so
+// that a large file never sits in memory whole: next fills part (empty at each call)
+// and returns false with the last one.
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next);
 
 // ---- OS layer: process and user settings ----
 // Full path of the running executable.

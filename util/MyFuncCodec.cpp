@@ -1,6 +1,8 @@
 // Text files to UTF-16 and back: the byte-order mark decides (UTF-8, UTF-16 LE or
 // BE), a file without one is in the ANSI code page (the platform twin's part).
 // Broken bytes become U+FFFD, so a damaged exchange file still reads.
+#include <cstring>
+
 #include "MyFunc.h"
 #include "MyFuncOs.h"
 
@@ -8,8 +10,28 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool StartsWith(const std::string& bytes, const char* mark, size_t length) {
-    return bytes.size() >= length && bytes.compare(0, length, mark, length) == 0;
+bool StartsWith(const char* bytes, size_t size, const char* mark, size_t length) {
+    return size >= length && std::memcmp(bytes, mark, length) == 0;
+}
+
+// Where the run of ASCII bytes from i ends: eight bytes at a time while they last.
+size_t AsciiRunEnd(const unsigned char* p, size_t i, size_t n) {
+    while (n - i >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080u) break;
+        i += 8;
+    }
+    while (i < n && p[i] < 0x80) ++i;
+    return i;
+}
+
+// ASCII is the same character in UTF-16: each byte widens to one unit.
+void AppendAscii(const unsigned char* p, size_t n, std::u16string& out) {
+    const size_t at = out.size();
+    out.resize(at + n);
+    char16_t* o = out.data() + at;
+    for (size_t k = 0; k < n; ++k) o[k] = p[k];
 }
 
 void AppendCodePoint(std::u16string& out, uint32_t cp) {
@@ -22,21 +44,17 @@ void AppendCodePoint(std::u16string& out, uint32_t cp) {
     }
 }
 
-// UTF-8 from position from. Each maximal ill-formed subsequence becomes one
+// UTF-8, appended to out. Each maximal ill-formed subsequence becomes one
 // U+FFFD, as the Unicode standard recommends, so a stray byte costs one character.
-std::u16string DecodeUtf8From(const std::string& bytes, size_t from) {
-    std::u16string out;
-    out.reserve(bytes.size() - from);
-    const size_t n = bytes.size();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    size_t i = from;
+void AppendUtf8(const char* bytes, size_t n, std::u16string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    size_t i = 0;
     while (i < n) {
         const auto b0 = p[i];
         if (b0 < 0x80) {
             // Exchange files are mostly ASCII: copy a whole run at once.
-            size_t j = i + 1;
-            while (j < n && p[j] < 0x80) ++j;
-            out.append(p + i, p + j);
+            const size_t j = AsciiRunEnd(p, i + 1, n);
+            AppendAscii(p + i, j - i, out);
             i = j;
             continue;
         }
@@ -68,7 +86,7 @@ std::u16string DecodeUtf8From(const std::string& bytes, size_t from) {
                 ok = false;
                 break;
             }
-            const auto b = static_cast<unsigned char>(bytes[j]);
+            const auto b = p[j];
             if (b < lower || b > upper) {
                 ok = false;
                 break;
@@ -84,28 +102,47 @@ std::u16string DecodeUtf8From(const std::string& bytes, size_t from) {
         }
         i = j;
     }
-    return out;
 }
 
-// UTF-16 in the given byte order; a lone surrogate passes through as it stands,
-// an odd byte at the end becomes U+FFFD.
-std::u16string DecodeUtf16From(const std::string& bytes, size_t from, bool bigEndian) {
-    std::u16string out;
-    const size_t n = bytes.size();
-    out.reserve((n - from) / 2 + 1);
-    size_t i = from;
-    for (; i + 1 < n; i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        out += static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+// UTF-16 in the given byte order, appended to out; a lone surrogate passes through
+// as it stands, an odd byte at the end becomes U+FFFD.
+void AppendUtf16(const char* bytes, size_t n, bool bigEndian, std::u16string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const size_t at = out.size();
+    out.resize(at + n / 2);
+    char16_t* o = out.data() + at;
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        const unsigned a = p[i], b = p[i + 1];
+        *o++ = static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
     }
-    if (i < n) out += kReplacement;
-    return out;
+    if (n % 2) out += kReplacement;
+}
+
+// The ANSI code page: runs of ASCII are widened here, the same on every platform;
+// only the runs of other characters go to the system's codec. A trail byte may be
+// ASCII-valued, so such a run ends only where a character boundary meets an ASCII byte.
+void AppendAnsi(const char* bytes, size_t n, std::u16string& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    size_t i = 0;
+    while (i < n) {
+        size_t j = AsciiRunEnd(p, i, n);
+        AppendAscii(p + i, j - i, out);
+        if (j == n) break;
+        i = j;
+        while (j < n && p[j] >= 0x80) j += AnsiLeadByte(p[j]) && j + 1 < n ? 2 : 1;
+        AppendAnsiRun(bytes + i, j - i, out);
+        i = j;
+    }
 }
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(const std::string& bytes) { return DecodeUtf8From(bytes, 0); }
+std::u16string Utf8ToUtf16(const std::string& bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    AppendUtf8(bytes.data(), bytes.size(), out);
+    return out;
+}
 
 // A surrogate without its partner cannot be written in UTF-8: it becomes U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text) {
@@ -141,21 +178,40 @@ std::string Utf16ToUtf8(const std::u16string& text) {
     return out;
 }
 
-std::u16string DecodeText(const std::string& bytes, TTextEncoding* found) {
+TTextEncoding TextEncodingOf(const char* bytes, size_t size, size_t* markLength) {
     TTextEncoding encoding = TTextEncoding::Ansi;
-    std::u16string text;
-    if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
+    size_t mark = 0;
+    if (StartsWith(bytes, size, "\xEF\xBB\xBF", 3)) {
         encoding = TTextEncoding::Utf8Bom;
-        text = DecodeUtf8From(bytes, 3);
-    } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
+        mark = 3;
+    } else if (StartsWith(bytes, size, "\xFF\xFE", 2)) {
         encoding = TTextEncoding::Utf16LE;
-        text = DecodeUtf16From(bytes, 2, false);
-    } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
+        mark = 2;
+    } else if (StartsWith(bytes, size, "\xFE\xFF", 2)) {
         encoding = TTextEncoding::Utf16BE;
-        text = DecodeUtf16From(bytes, 2, true);
-    } else {
-        text = DecodeAnsi(bytes);
+        mark = 2;
     }
+    if (markLength) *markLength = mark;
+    return encoding;
+}
+
+void DecodeTextInto(const char* bytes, size_t size, TTextEncoding encoding, std::u16string& out) {
+    out.clear();
+    // Every encoding here gives at most one UTF-16 unit per byte.
+    out.reserve(size);
+    switch (encoding) {
+        case TTextEncoding::Utf8Bom: AppendUtf8(bytes, size, out); break;
+        case TTextEncoding::Utf16LE: AppendUtf16(bytes, size, false, out); break;
+        case TTextEncoding::Utf16BE: AppendUtf16(bytes, size, true, out); break;
+        case TTextEncoding::Ansi: AppendAnsi(bytes, size, out); break;
+    }
+}
+
+std::u16string DecodeText(const std::string& bytes, TTextEncoding* found) {
+    size_t mark = 0;
+    const TTextEncoding encoding = TextEncodingOf(bytes.data(), bytes.size(), &mark);
+    std::u16string text;
+    DecodeTextInto(bytes.data() + mark, bytes.size() - mark, encoding, text);
     if (found) *found = encoding;
     return text;
 }

@@ -1,8 +1,12 @@
 // What the platform twins (MyFunc_win.cpp, MyFunc_posix.cpp) supply to the portable
-// codec: the ANSI code page's decoder. Not part of the module's interface.
+// codec: the ANSI code page's characters beyond ASCII. Not part of the module's interface.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-// Bytes in the ANSI code page to UTF-16; invalid sequences become U+FFFD.
-std::u16string DecodeAnsi(const std::string& bytes);
+// Whether the byte begins a two-byte character of the ANSI code page.
+bool AnsiLeadByte(unsigned char byte);
+// Appends the UTF-16 of a run of whole characters of the ANSI code page (their
+// trail bytes may be ASCII-valued); invalid sequences become U+FFFD.
+void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out);

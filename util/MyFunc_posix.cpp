@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -29,12 +30,6 @@ struct TIconv {
     TIconv& operator=(const TIconv&) = delete;
     bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
 };
-
-bool AllAscii(const std::string& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
 
 std::string PathBytes(const std::u16string& path) { return Utf16ToUtf8(path); }
 
@@ -93,71 +88,52 @@ bool SameUnits(const std::string& utf16le, const char16_t* text, size_t count) {
 
 }  // namespace
 
-// Code page 932 to UTF-16. A byte that starts no valid character becomes U+FFFD
-// and decoding goes on with the next byte, so one bad byte costs one character.
-std::u16string DecodeAnsi(const std::string& bytes) {
-    std::u16string out;
-    if (AllAscii(bytes)) {
-        out.assign(bytes.begin(), bytes.end());
-        return out;
-    }
-    TIconv conv("UTF-16LE", kAnsiCodePage);
+bool AnsiLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// A run of code page 932 through iconv, its descriptor opened once per thread. A byte
+// that starts no valid character becomes U+FFFD and decoding goes on with the next
+// byte, so one bad byte costs one character.
+void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
+    static thread_local TIconv conv("UTF-16LE", kAnsiCodePage);
     if (!conv.ok()) {
-        for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
-        return out;
+        for (size_t k = 0; k < size; ++k)
+            out += static_cast<unsigned char>(bytes[k]) < 0x80 ? static_cast<char16_t>(bytes[k]) : u'\uFFFD';
+        return;
     }
-    out.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    std::string units;
-    size_t i = 0;
-    while (i < n) {
-        // ASCII is ASCII in code page 932: runs of it are copied, and only the runs
-        // of Japanese characters go through iconv (a trail byte may be ASCII-valued,
-        // so a run ends only where a character boundary meets an ASCII byte).
-        size_t j = i;
-        while (j < n && p[j] < 0x80) ++j;
-        out.append(p + i, p + j);
-        i = j;
-        while (j < n && p[j] >= 0x80) {
-            const bool lead = (p[j] >= 0x81 && p[j] <= 0x9F) || (p[j] >= 0xE0 && p[j] <= 0xFC);
-            j += lead && j + 1 < n ? 2 : 1;
+    // Every character of the code page is one UTF-16 unit: one unit per byte suffices.
+    const size_t at = out.size();
+    out.resize(at + size);
+    char* in = const_cast<char*>(bytes);
+    size_t inLeft = size;
+    char* outPtr = reinterpret_cast<char*>(out.data() + at);
+    size_t outLeft = size * 2;
+    auto put = [&](char16_t unit) {
+        *outPtr++ = static_cast<char>(unit & 0xFF);
+        *outPtr++ = static_cast<char>(unit >> 8);
+        outLeft -= 2;
+    };
+    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    while (inLeft > 0) {
+        if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+        if (errno == EILSEQ) {
+            char16_t unit = 0xFFFD;
+            for (const auto& w : kWindowsOnlyBytes)
+                if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
+            put(unit);
+            ++in;
+            --inLeft;
+        } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
+            put(0xFFFD);
+            break;
+        } else {
+            break;  // E2BIG cannot happen with the room reserved above
         }
-        if (j == i) continue;
-        // Every character of the code page is one UTF-16 unit: two output bytes per input byte suffice.
-        units.assign((j - i) * 2 + 4, '\0');
-        char* in = const_cast<char*>(bytes.data() + i);
-        size_t inLeft = j - i;
-        char* outPtr = units.data();
-        size_t outLeft = units.size();
-        auto put = [&](char16_t unit) {
-            *outPtr++ = static_cast<char>(unit & 0xFF);
-            *outPtr++ = static_cast<char>(unit >> 8);
-            outLeft -= 2;
-        };
-        while (inLeft > 0) {
-            if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-            if (errno == EILSEQ) {
-                char16_t unit = 0xFFFD;
-                for (const auto& w : kWindowsOnlyBytes)
-                    if (w.byte == static_cast<unsigned char>(*in)) unit = w.unit;
-                put(unit);
-                ++in;
-                --inLeft;
-            } else if (errno == EINVAL) {  // a lead byte cut off by the end of the file
-                put(0xFFFD);
-                break;
-            } else {
-                break;  // E2BIG cannot happen with the room reserved above
-            }
-        }
-        const size_t produced = static_cast<size_t>(outPtr - units.data());
-        for (size_t k = 0; k + 1 < produced; k += 2)
-            out += static_cast<char16_t>(static_cast<unsigned char>(units[k]) |
-                                         (static_cast<unsigned char>(units[k + 1]) << 8));
-        i = j;
     }
-    return out;
+    char16_t* first = out.data() + at;
+    char16_t* const last = reinterpret_cast<char16_t*>(outPtr);
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t* u = first; u != last; ++u) *u = static_cast<char16_t>((*u >> 8) | (*u << 8));
+    out.resize(static_cast<size_t>(last - out.data()));
 }
 
 // UTF-16 to code page 932 without best-fit look-alikes, as Windows does with
@@ -230,48 +206,102 @@ bool RemoveFile(const std::u16string& path) {
 // Permission bits on the file do not keep unlink() from removing it.
 bool RemoveFileEvenReadOnly(const std::u16string& path) { return RemoveFile(path); }
 
-bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
-    bytes.clear();
-    if (path.empty()) return false;
+// A regular file opened for reading and its size, or -1.
+static int OpenRegularFile(const std::u16string& path, off_t& size) {
+    if (path.empty()) return -1;
     const int fd = open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        return false;
+        return -1;
     }
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[65536];
+    size = st.st_size;
+    return fd;
+}
+
+// Into the string in as few calls as the file's size allows. A file that grows
+// meanwhile is read to its end as well.
+bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
+    bytes.clear();
+    off_t size = 0;
+    const int fd = OpenRegularFile(path, size);
+    if (fd < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    size_t have = 0;
+    char more[65536];
     bool ok = true;
     for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
+        const bool room = have < bytes.size();
+        const ssize_t got = room ? read(fd, bytes.data() + have, bytes.size() - have) : read(fd, more, sizeof more);
         if (got < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
         if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
+        if (!room) bytes.append(more, static_cast<size_t>(got));
+        have += static_cast<size_t>(got);
     }
     close(fd);
-    if (!ok) bytes.clear();
+    bytes.resize(ok ? have : 0);
+    return ok;
+}
+
+bool ReadFileParts(const std::u16string& path,
+                   size_t partBytes,
+                   const std::function<bool(const char* data, size_t size)>& take) {
+    off_t size = 0;
+    const int fd = partBytes > 0 ? OpenRegularFile(path, size) : -1;
+    if (fd < 0) return false;
+    std::string part(partBytes, '\0');
+    bool ok = true, more = true;
+    while (ok && more) {
+        size_t have = 0;
+        while (have < partBytes) {  // a part is filled unless the file ends
+            const ssize_t got = read(fd, part.data() + have, partBytes - have);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                ok = got == 0;
+                more = false;
+                break;
+            }
+            have += static_cast<size_t>(got);
+        }
+        if (ok && have > 0 && !take(part.data(), have)) more = false;
+    }
+    close(fd);
     return ok;
 }
 
 // The temporary file lies beside the target so that rename() replaces it in one
 // step on the same file system; a reader sees the old file or the new one.
-bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
     static std::atomic<unsigned> counter{0};
     const std::string target = PathBytes(path);
     const std::string temp = target + ".tmp~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    std::string part;
+    bool ok = true;
+    for (bool more = true; ok && more;) {
+        part.clear();
+        more = next(part);
+        ok = WriteAll(fd, part);
+    }
+    ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) unlink(temp.c_str());
     return ok;
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+    return ReplaceFileAtomically(path, [&](std::string& part) {
+        part = bytes;
+        return false;
+    });
 }
 
 std::u16string ExePath() {

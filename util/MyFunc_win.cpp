@@ -47,37 +47,55 @@ const TSeparators& SystemSeparators() {
     return separators;
 }
 
+// The ANSI code page, read once, and which of its bytes lead a two-byte character.
+struct TAnsiCodePage {
+    UINT acp = GetACP();
+    bool lead[256] = {};
+    TAnsiCodePage() {
+        for (int b = 0x80; b < 256; ++b) lead[b] = IsDBCSLeadByteEx(acp, static_cast<BYTE>(b)) != 0;
+    }
+};
+
+const TAnsiCodePage& AnsiCodePage() {
+    static const TAnsiCodePage page;
+    return page;
+}
+
 }  // namespace
 
-// The ANSI code page to UTF-16. Windows would put its own default character for
-// a broken sequence; the program wants U+FFFD, so a file that fails the strict
-// conversion is decoded again character by character.
-std::u16string DecodeAnsi(const std::string& bytes) {
-    std::u16string out;
-    if (bytes.empty()) return out;
-    const UINT acp = GetACP();
-    const int needed =
-        MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes.data(), ByteCount(bytes.size()), nullptr, 0);
-    if (needed > 0) {
-        std::wstring wide(static_cast<size_t>(needed), L'\0');
-        MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes.data(), ByteCount(bytes.size()), wide.data(), needed);
-        out.assign(wide.begin(), wide.end());
-        return out;
+bool AnsiLeadByte(unsigned char byte) { return AnsiCodePage().lead[byte]; }
+
+// A run of the ANSI code page in one call. Windows would put its own default
+// character for a broken sequence; the program wants U+FFFD, so a run that fails the
+// strict conversion is decoded again character by character.
+void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
+    const UINT acp = AnsiCodePage().acp;
+    // One unit per byte suffices: a character of one or two bytes is one unit, and
+    // a pair of surrogates comes from four bytes.
+    // Short runs, the usual ones, share a buffer; a long one has its own for the moment.
+    static thread_local std::wstring shared(4096, L'\0');
+    std::wstring own;
+    if (size > shared.size()) own.resize(size);
+    std::wstring& wide = size > shared.size() ? own : shared;
+    const int n = MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes, ByteCount(size), wide.data(), ByteCount(size));
+    if (n > 0) {
+        out.append(wide.begin(), wide.begin() + n);
+        return;
     }
-    if (acp == CP_UTF8) return Utf8ToUtf16(bytes);
-    out.reserve(bytes.size());
-    const size_t n = bytes.size();
+    if (acp == CP_UTF8) {
+        out += Utf8ToUtf16(std::string(bytes, size));
+        return;
+    }
     size_t i = 0;
-    while (i < n) {
-        const char* p = bytes.data() + i;
-        if (IsDBCSLeadByteEx(acp, static_cast<BYTE>(*p)) && i + 1 < n && DecodeOne(acp, p, 2, out)) {
+    while (i < size) {
+        const char* p = bytes + i;
+        if (AnsiLeadByte(static_cast<unsigned char>(*p)) && i + 1 < size && DecodeOne(acp, p, 2, out)) {
             i += 2;
         } else {
             if (!DecodeOne(acp, p, 1, out)) out += kReplacement;
             ++i;
         }
     }
-    return out;
 }
 
 // No best-fit look-alikes: a character the code page lacks becomes its default "?".
@@ -145,33 +163,66 @@ bool RemoveFileEvenReadOnly(const std::u16string& path) {
     return false;
 }
 
+// Into the string in as few calls as the file's size allows: on Wine each call is a
+// round trip to its server. A file that grows meanwhile is read to its end as well.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;
     const HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
     LARGE_INTEGER size;
-    if (GetFileSizeEx(h, &size) && size.QuadPart > 0) bytes.reserve(static_cast<size_t>(size.QuadPart));
-    char chunk[65536];
+    if (GetFileSizeEx(h, &size) && size.QuadPart > 0) bytes.resize(static_cast<size_t>(size.QuadPart));
+    size_t have = 0;
+    char more[65536];
+    bool ok = true;
     for (;;) {
+        const bool room = have < bytes.size();
+        char* into = room ? bytes.data() + have : more;
+        const size_t want = room ? bytes.size() - have : sizeof more;
         DWORD got = 0;
-        if (!ReadFile(h, chunk, sizeof chunk, &got, nullptr)) {
+        if (!ReadFile(h, into, want > 0x40000000 ? 0x40000000 : static_cast<DWORD>(want), &got, nullptr)) {
             ok = false;
             break;
         }
         if (got == 0) break;
-        bytes.append(chunk, got);
+        if (!room) bytes.append(more, got);
+        have += got;
     }
     CloseHandle(h);
-    if (!ok) bytes.clear();
+    bytes.resize(ok ? have : 0);
+    return ok;
+}
+
+bool ReadFileParts(const std::u16string& path,
+                   size_t partBytes,
+                   const std::function<bool(const char* data, size_t size)>& take) {
+    if (path.empty() || partBytes == 0 || partBytes > 0x40000000) return false;
+    const HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    std::string part(partBytes, '\0');
+    bool ok = true, more = true;
+    while (ok && more) {
+        size_t have = 0;
+        while (have < partBytes) {  // a part is filled unless the file ends
+            DWORD got = 0;
+            ok = ReadFile(h, part.data() + have, static_cast<DWORD>(partBytes - have), &got, nullptr) != 0;
+            if (!ok || got == 0) {
+                more = false;
+                break;
+            }
+            have += got;
+        }
+        if (ok && have > 0 && !take(part.data(), have)) more = false;
+    }
+    CloseHandle(h);
     return ok;
 }
 
 // The temporary file lies beside the target so that MoveFileExW replaces it in one
 // step; a reader sees the old file or the new one, never half of one.
-bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
     static std::atomic<unsigned> counter{0};
     const std::wstring target = WidePath(path);
@@ -179,21 +230,33 @@ bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes)
         target + L".tmp~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter.fetch_add(1));
     const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
+    std::string part;
     bool ok = true;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (ok && left > 0) {
-        const DWORD part = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
-        DWORD done = 0;
-        ok = WriteFile(h, p, part, &done, nullptr) && done > 0;
-        p += done;
-        left -= done;
+    for (bool more = true; ok && more;) {
+        part.clear();
+        more = next(part);
+        const char* p = part.data();
+        size_t left = part.size();
+        while (ok && left > 0) {
+            const DWORD piece = left > 0x40000000 ? 0x40000000 : static_cast<DWORD>(left);
+            DWORD done = 0;
+            ok = WriteFile(h, p, piece, &done, nullptr) && done > 0;
+            p += done;
+            left -= done;
+        }
     }
     ok = ok && FlushFileBuffers(h);
     ok = CloseHandle(h) && ok;
     if (ok) ok = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) DeleteFileW(temp.c_str());
     return ok;
+}
+
+bool ReplaceFileAtomically(const std::u16string& path, const std::string& bytes) {
+    return ReplaceFileAtomically(path, [&](std::string& part) {
+        part = bytes;
+        return false;
+    });
 }
 
 std::u16string ExePath() {
