@@ -45,7 +45,5 @@ double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // The whole construction into jg's command buffer, nothing shown and no file written:
 // false when the dimension has length zero (the buffer is left as it was). beforeCommands
 // runs once the dimension is known to be drawable, before its first command.
-bool BuildDimension(TJGdata& jg,
-                    const TDimSnapshot& s,
-                    TDimKind kind,
+bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                     const std::function<void()>& beforeCommands = nullptr);

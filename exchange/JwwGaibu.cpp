@@ -146,12 +146,7 @@ std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, dou
 }
 
 // A text takes the running text type: a numbered type brings its own size and colour.
-void SetTextFields(const TJGdata& jg,
-                   TJwwEntText& t,
-                   double x1,
-                   double y1,
-                   double x2,
-                   double y2,
+void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2, double y2,
                    const std::u16string& st) {
     t.cc = jg.w_Mbs;
     t.cn = jg.w_Mjs;

@@ -206,14 +206,7 @@ class TJGdata {
     void S_Circle(double x, double y, double r);
     void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
     void S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m);
-    void S_Dim(double lx1,
-               double ly1,
-               double lx2,
-               double ly2,
-               double tx1,
-               double ty1,
-               double tx2,
-               double ty2,
+    void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                const std::u16string& m);
     void S_Solid2(double x1, double y1, double x2, double y2);
     void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
@@ -262,14 +255,7 @@ class TJGdata {
     void A_Circle(double ax, double ay, double ar);
     void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
-    void A_Dim(double lx1,
-               double ly1,
-               double lx2,
-               double ly2,
-               double tx1,
-               double ty1,
-               double tx2,
-               double ty2,
+    void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                const std::u16string& m);
     void A_Solid2(double ax1, double ay1, double ax2, double ay2);
     void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
@@ -285,62 +271,19 @@ class TJGdata {
     void A_Circle(TJwwEntAttr at, double ax, double ay, double ar);
     void A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah, double aka);
     void A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am);
-    void A_Dim(TJwwEntAttr at,
-               double lx1,
-               double ly1,
-               double lx2,
-               double ly2,
-               double tx1,
-               double ty1,
-               double tx2,
-               double ty2,
-               const std::u16string& m);
+    void A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+               double ty2, const std::u16string& m);
     void A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2);
     void A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
-    void A_Solid4(TJwwEntAttr at,
-                  double ax1,
-                  double ay1,
-                  double ax2,
-                  double ay2,
-                  double ax3,
-                  double ay3,
-                  double ax4,
+    void A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
                   double ay4);
-    void A_SolidC(TJwwEntAttr at,
-                  double ax,
-                  double ay,
-                  double ar,
-                  double ah,
-                  double aka,
-                  double asa,
-                  double ada,
+    void A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   int32_t acod);
-    void A_SolidD(TJwwEntAttr at,
-                  double ax,
-                  double ay,
-                  double ar,
-                  double ah,
-                  double aka,
-                  double asa,
-                  double ada,
+    void A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   int32_t acod);
-    void A_SolidO(TJwwEntAttr at,
-                  double ax,
-                  double ay,
-                  double ar,
-                  double ah,
-                  double aka,
-                  double asa,
-                  double ada,
+    void A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   double ari);
-    void A_SolidG(TJwwEntAttr at,
-                  double ax,
-                  double ay,
-                  double ar,
-                  double ah,
-                  double aka,
-                  double asa,
-                  double ada,
+    void A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                   double ari);
 
     void CopyEntAttr(TJwwEntAttr& a1, TJwwEntAttr a2);

@@ -156,14 +156,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 }
 
 // An empty value text becomes the length of the line, as the host would show it.
-void TJGdata::A_Dim(double lx1,
-                    double ly1,
-                    double lx2,
-                    double ly2,
-                    double tx1,
-                    double ty1,
-                    double tx2,
-                    double ty2,
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                     const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string text = DimValueText(m, lx1, ly1, lx2, ly2);
@@ -218,16 +211,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     e.y4 = ay4;
 }
 
-static void SetSolidC(TJwwEntSldC& e,
-                      int32_t color,
-                      double ax,
-                      double ay,
-                      double ar,
-                      double ah,
-                      double aka,
-                      double asa,
-                      double ada,
-                      int32_t acod) {
+static void SetSolidC(TJwwEntSldC& e, int32_t color, double ax, double ay, double ar, double ah, double aka, double asa,
+                      double ada, int32_t acod) {
     e.Color = color;
     e.cx = ax;
     e.cy = ay;
@@ -239,16 +224,8 @@ static void SetSolidC(TJwwEntSldC& e,
     e.fl = acod;
 }
 
-static void SetSolidD(TJwwEntSldD& e,
-                      int32_t color,
-                      double ax,
-                      double ay,
-                      double ar,
-                      double ah,
-                      double aka,
-                      double asa,
-                      double ada,
-                      double ari) {
+static void SetSolidD(TJwwEntSldD& e, int32_t color, double ax, double ay, double ar, double ah, double aka, double asa,
+                      double ada, double ari) {
     e.Color = color;
     e.cx = ax;
     e.cy = ay;
@@ -322,12 +299,7 @@ void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa,
     if (auto* e = Appended(EntArc, before, EntArcN)) e->att = at;
 }
 
-void TJGdata::A_Text(TJwwEntAttr at,
-                     int32_t ano,
-                     double ax1,
-                     double ay1,
-                     double ax2,
-                     double ay2,
+void TJGdata::A_Text(TJwwEntAttr at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
     const int32_t before = EntTextN;
     A_Text(ano, ax1, ay1, ax2, ay2, am);
@@ -336,16 +308,8 @@ void TJGdata::A_Text(TJwwEntAttr at,
 
 // The dimension's text keeps the colour of its numbered text type: the host draws
 // a dimension value in its text type's colour.
-void TJGdata::A_Dim(TJwwEntAttr at,
-                    double lx1,
-                    double ly1,
-                    double lx2,
-                    double ly2,
-                    double tx1,
-                    double ty1,
-                    double tx2,
-                    double ty2,
-                    const std::u16string& m) {
+void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+                    double ty2, const std::u16string& m) {
     const int32_t before = EntDimN;
     A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
     if (auto* e = Appended(EntDim, before, EntDimN)) {
@@ -370,70 +334,35 @@ void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, doubl
 
 // Only a solid that stays four-cornered takes at; a reduced one keeps the running
 // attributes.
-void TJGdata::A_Solid4(TJwwEntAttr at,
-                       double ax1,
-                       double ay1,
-                       double ax2,
-                       double ay2,
-                       double ax3,
-                       double ay3,
-                       double ax4,
-                       double ay4) {
+void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
     const int32_t before = EntSld4N;
     A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
     if (auto* e = Appended(EntSld4, before, EntSld4N)) e->att = at;
 }
 
-void TJGdata::A_SolidC(TJwwEntAttr at,
-                       double ax,
-                       double ay,
-                       double ar,
-                       double ah,
-                       double aka,
-                       double asa,
-                       double ada,
+void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                        int32_t acod) {
     const int32_t before = EntSldCN;
     A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
     if (auto* e = Appended(EntSldC, before, EntSldCN)) e->att = at;
 }
 
-void TJGdata::A_SolidD(TJwwEntAttr at,
-                       double ax,
-                       double ay,
-                       double ar,
-                       double ah,
-                       double aka,
-                       double asa,
-                       double ada,
+void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                        int32_t acod) {
     const int32_t before = EntSldEN;
     A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
     if (auto* e = Appended(EntSldE, before, EntSldEN)) e->att = at;
 }
 
-void TJGdata::A_SolidO(TJwwEntAttr at,
-                       double ax,
-                       double ay,
-                       double ar,
-                       double ah,
-                       double aka,
-                       double asa,
-                       double ada,
+void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                        double ari) {
     const int32_t before = EntSldON;
     A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
     if (auto* e = Appended(EntSldO, before, EntSldON)) e->att = at;
 }
 
-void TJGdata::A_SolidG(TJwwEntAttr at,
-                       double ax,
-                       double ay,
-                       double ar,
-                       double ah,
-                       double aka,
-                       double asa,
-                       double ada,
+void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                        double ari) {
     const int32_t before = EntSldGN;
     A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);

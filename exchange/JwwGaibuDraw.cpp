@@ -62,15 +62,8 @@ struct TBuilder {
         return it;
     }
     // An ellipse of radii rx, ry turned by rot degrees (counter-clockwise in the drawing).
-    TDrawItem& Ellipse(const char* cls,
-                       double cx,
-                       double cy,
-                       double rx,
-                       double ry,
-                       double rot,
-                       int32_t stroke,
-                       int32_t fill,
-                       int32_t ltp = 1) {
+    TDrawItem& Ellipse(const char* cls, double cx, double cy, double rx, double ry, double rot, int32_t stroke,
+                       int32_t fill, int32_t ltp = 1) {
         TDrawItem& it = Add(TDrawKind::Ellipse, cls, stroke, fill, ltp);
         it.C = {cx, cy};
         it.R = rx;
@@ -193,16 +186,8 @@ struct TBuilder {
 
     // Circular and ring solids: a sector of sweep da from sa (the whole ellipse when
     // da is 0 or a full turn), with a hole of radius ri for the rings.
-    void SectorSolid(const TJwwEntAttr& att,
-                     int32_t color,
-                     double cx,
-                     double cy,
-                     double r,
-                     double he,
-                     double ka,
-                     double sa,
-                     double da,
-                     double ri) {
+    void SectorSolid(const TJwwEntAttr& att, int32_t color, double cx, double cy, double r, double he, double ka,
+                     double sa, double da, double ri) {
         if (std::fabs(he) <= kEps) he = 1.0;
         const bool full = std::fabs(da) <= kEps || std::fabs(da) >= 360.0 - kEps;
         const double sweep = full ? 360.0 : da;

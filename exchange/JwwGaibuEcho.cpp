@@ -32,8 +32,8 @@ static void SendLayer(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2
 }
 
 // Layer group, layer, colour, line type and width of a line, circle or arc.
-static void
-SendLineAttrs(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
+static void SendLineAttrs(TJGdata& jg, const TJwwEntAttr& at, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                          int32_t a5) {
     SendLayer(jg, at, a1, a2);
     jg.S_Col(PickOwn(a3, at.Col), 0);
     jg.S_Ltp(PickOwn(a4, at.Ltp), 0);
@@ -68,16 +68,8 @@ static void SendTextSettings(TJGdata& jg, const TJwwEntText& t, int32_t c, int32
 
 // Every kind but lines, with S_EntAll's arguments; block references and unknown
 // codes write nothing.
-static void EchoEntry(TJGdata& jg,
-                      const TJwwEntNo& e,
-                      int32_t a1,
-                      int32_t a2,
-                      int32_t a3,
-                      int32_t a4,
-                      int32_t a5,
-                      int32_t a6,
-                      int32_t a7,
-                      int32_t a8) {
+static void EchoEntry(TJGdata& jg, const TJwwEntNo& e, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                      int32_t a6, int32_t a7, int32_t a8) {
     const int32_t no = e.no;
     switch (e.yn) {
         case kEntLine: jg.S_EntLine(no, a1, a2, a3, a4, a5); break;
@@ -282,13 +274,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 // ascending group number, its lines in reading order between "pl" and "#".
 // The group lines are sorted by group once (a counting sort, stable, so reading
 // order holds within a group) instead of scanning the whole index per group.
-void TJGdata::S_EntAllp(int32_t a1,
-                        int32_t a2,
-                        int32_t a3,
-                        int32_t a4,
-                        int32_t a5,
-                        int32_t a6,
-                        int32_t a7,
+void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                         int32_t a8) {
     if (Zusun) SendMem(u"bz");
     int32_t cn = 0;

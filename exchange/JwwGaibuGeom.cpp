@@ -127,14 +127,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, con
     SendMem(s);
 }
 
-void TJGdata::S_Dim(double lx1,
-                    double ly1,
-                    double lx2,
-                    double ly2,
-                    double tx1,
-                    double ty1,
-                    double tx2,
-                    double ty2,
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                     const std::u16string& m) {
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);

@@ -41,12 +41,7 @@ TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3
 // Fills a text read or appended now: base point and text type from the running
 // attributes (a numbered type brings its own size and colour, anything else the free
 // size and colour), then position, direction, font and string.
-void SetTextFields(const TJGdata& jg,
-                   TJwwEntText& t,
-                   double x1,
-                   double y1,
-                   double x2,
-                   double y2,
+void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2, double y2,
                    const std::u16string& st);
 
 // ---- The reader: one line of JWC_TEMP.TXT as tokens (JwwGaibuTokenize.cpp) ----

@@ -12,14 +12,15 @@
 #           minimal static Win32 window, under the same Wine on a virtual display
 #   write   1,000,000 S_Line + SaveTempFile vs a to_chars + one-write floor
 #           (tests/bench/write_bench), peak memory against the answer's size
-# The floor and the generator default to ../shared/bench beside the worktree's parent
-# (/work/shared/bench); scratch files go to build/bench.
+# The floor and the generator default to shared/bench beside the checkout (or beside
+# its parent); scratch files go to build/bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 runs=5
 entities=1000000
-shared=$(realpath "$root/../../shared/bench" 2>/dev/null || echo /work/shared/bench)
+shared=/work/shared/bench
+for d in "$root/../shared/bench" "$root/../../shared/bench"; do [[ -d "$d" ]] && { shared=$(realpath "$d"); break; }; done
 floor_src=$shared/floor.cpp
 gen=$shared/gen_exchange.py
 rows=()

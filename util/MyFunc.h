@@ -92,8 +92,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 // Reads a file from its start in parts of partBytes (the last one shorter), handing
 // each to take as it arrives, so that a large file need not be held whole; take
 // returns false to stop. False when the file cannot be opened or a read fails.
-bool ReadFileParts(const std::u16string& path,
-                   size_t partBytes,
+bool ReadFileParts(const std::u16string& path, size_t partBytes,
                    const std::function<bool(const char* data, size_t size)>& take);
 // Writes bytes to a temporary file beside path and then replaces path with it in
 // one step, so a reader never sees a half-written file. On failure the temporary

@@ -248,8 +248,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     return ok;
 }
 
-bool ReadFileParts(const std::u16string& path,
-                   size_t partBytes,
+bool ReadFileParts(const std::u16string& path, size_t partBytes,
                    const std::function<bool(const char* data, size_t size)>& take) {
     off_t size = 0;
     const int fd = partBytes > 0 ? OpenRegularFile(path, size) : -1;

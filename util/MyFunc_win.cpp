@@ -194,8 +194,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes) {
     return ok;
 }
 
-bool ReadFileParts(const std::u16string& path,
-                   size_t partBytes,
+bool ReadFileParts(const std::u16string& path, size_t partBytes,
                    const std::function<bool(const char* data, size_t size)>& take) {
     if (path.empty() || partBytes == 0 || partBytes > 0x40000000) return false;
     const HANDLE h = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -39,10 +39,7 @@ void Sleep(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(m
 
 // Starts argv[0] (looked up in PATH) with env; stdout goes to outFd when given,
 // fdThree becomes the child's descriptor 3. Returns the pid, or -1.
-pid_t Spawn(const std::vector<std::string>& argv,
-            const TEnv& env,
-            int outFd = -1,
-            int fdThree = -1,
+pid_t Spawn(const std::vector<std::string>& argv, const TEnv& env, int outFd = -1, int fdThree = -1,
             bool quiet = false) {
     std::vector<std::string> envText;
     for (const auto& [k, v] : env) envText.push_back(k + "=" + v);

@@ -39,9 +39,7 @@ static std::wstring Quote(const std::wstring& a) {
     return q + L"\"";
 }
 
-static bool Start(const std::wstring& exe,
-                  const std::vector<std::wstring>& argv,
-                  const std::wstring& cwd,
+static bool Start(const std::wstring& exe, const std::vector<std::wstring>& argv, const std::wstring& cwd,
                   PROCESS_INFORMATION& pi) {
     std::wstring cmd;
     for (const std::wstring& a : argv) cmd += (cmd.empty() ? L"" : L" ") + Quote(a);
