@@ -71,7 +71,7 @@ TPreview TPreviewMaker::Make(const TForm1& form) {
     // The host reads the answer with its own scales and text types.
     std::u16string answer;
     for (int32_t i = 0; i < Scratch.t_MemN; ++i) {
-        answer += Scratch.t_Mem[static_cast<size_t>(i)];
+        answer += Scratch.MemLine(i);
         answer += u"\r\n";
     }
     Reader.DataInit();

@@ -97,7 +97,7 @@ void TJGdata::DataFree() {
     std::vector<TJwwEntSldC>().swap(EntSldE);
     std::vector<TJwwEntSldD>().swap(EntSldO);
     std::vector<TJwwEntSldD>().swap(EntSldG);
-    std::vector<std::u16string>().swap(t_Mem);
+    std::deque<std::string>().swap(t_Mem);
     std::vector<TJwwPLine>().swap(t_PLine);
 }
 

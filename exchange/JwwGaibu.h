@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,8 @@ enum : int32_t {
 // Grows a counted array in the exchange file's steps of 1000 entries: the length
 // becomes count + 999 when the new count is 1, 1001, 2001, ... std::vector keeps
 // the memory behind it growing geometrically, so appending stays linear.
-template <typename T>
-T& AppendCounted(std::vector<T>& arr, int32_t& count) {
+template <typename TArray>
+auto& AppendCounted(TArray& arr, int32_t& count) {
     ++count;
     if (count % 1000 == 1) arr.resize(static_cast<size_t>(count) + 999);
     return arr[static_cast<size_t>(count) - 1];
@@ -169,6 +170,8 @@ class TJGdata {
     // ---- Command buffer and writer ----
     void S_Init();
     void SendMem(const std::u16string& s);
+    // Line i of the command buffer (0 to t_MemN - 1) as text.
+    std::u16string MemLine(int32_t i) const;
     void S_Comment(const std::u16string& s);
     void S_Area();
     void StopJwwGaibu();
@@ -361,7 +364,11 @@ class TJGdata {
 
     // ---- 8. Output ----
     int32_t t_MemN;
-    std::vector<std::u16string> t_Mem;
+    // Each line in UTF-8 (Utf16ToWtf8, so that any text comes back unchanged): the
+    // answer's own bytes for its ASCII lines, half the memory of UTF-16. The blocks
+    // of a deque are never moved as it grows, so a large answer is not copied and
+    // holds no spare capacity. MemLine gives a line back as text.
+    std::deque<std::string> t_Mem;
     int32_t t_PLineN;
     std::vector<TJwwPLine> t_PLine;
 

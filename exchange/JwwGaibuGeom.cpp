@@ -6,6 +6,7 @@
 //   msg / 0 0 100 0 / cs 50 2 1 0 "100     a dimension, three lines
 //   sl ...  sc ...  se ...  so ...  sg ...
 // The host cannot draw a degenerate entity, so those are dropped silently.
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -14,9 +15,16 @@
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
-// One line is composed at a time; the buffer keeps its capacity so the many
-// lines of a large answer cost no allocation besides the stored copy.
-static std::u16string& LineBuf(const char16_t* key) {
+// One line is composed at a time; the buffers keep their capacity so the many
+// lines of a large answer cost no allocation besides the stored copy. Lines of
+// numbers only are composed as ASCII bytes, the command buffer's own form.
+static std::string& NumberLine(const char* key) {
+    static std::string buf;
+    buf.assign(key);
+    return buf;
+}
+
+static std::u16string& TextLine(const char16_t* key) {
     static std::u16string buf;
     buf.assign(key);
     return buf;
@@ -24,11 +32,18 @@ static std::u16string& LineBuf(const char16_t* key) {
 
 // Appends the values, each after one blank ("key v1 v2 ..."); with no key the
 // first value opens the line.
-static void AppendValues(std::u16string& s, std::initializer_list<double> values) {
+template <typename TLine>
+static void AppendValues(TLine& s, std::initializer_list<double> values) {
     for (double v : values) {
-        if (!s.empty()) s += u' ';
+        if (!s.empty()) s += ' ';
         AppendFloatText(s, v);
     }
+}
+
+static void AppendCode(std::string& s, int32_t cod) {
+    char buf[16];
+    s += ' ';
+    s.append(buf, std::to_chars(buf, buf + sizeof buf, cod).ptr);
 }
 
 static const char16_t* TextKey(int32_t no) {
@@ -38,9 +53,9 @@ static const char16_t* TextKey(int32_t no) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (SamePoint(x1, y1, x2, y2)) return;
-    std::u16string& s = LineBuf(u"");
+    std::string& s = NumberLine("");
     AppendValues(s, {x1, y1, x2, y2});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -75,9 +90,9 @@ void TJGdata::S_PLine() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
-    std::u16string& s = LineBuf(u"pt");
+    std::string& s = NumberLine("pt");
     AppendValues(s, {x, y});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 // Marker codes the host does not know become -3; a size factor of zero would
@@ -85,25 +100,24 @@ void TJGdata::S_Ten(double x, double y) {
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (cod < -7 || cod > 11) cod = -3;
     if (std::fabs(bai) <= kEps) bai = 1;
-    std::u16string& s = LineBuf(u"pt");
+    std::string& s = NumberLine("pt");
     AppendValues(s, {x, y, bai, ang});
-    s += u' ';
-    s += IntToText(cod);
-    SendMem(s);
+    AppendCode(s, cod);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
     if (r <= kEps) return;
-    std::u16string& s = LineBuf(u"ci");
+    std::string& s = NumberLine("ci");
     AppendValues(s, {x, y, r});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
     if (r <= kEps || std::fabs(h) <= kEps) return;
-    std::u16string& s = LineBuf(u"ci");
+    std::string& s = NumberLine("ci");
     AppendValues(s, {x, y, r, sa, ea, h, ka});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 // The text runs to the end of the line after the quotation mark, blanks and
@@ -120,7 +134,7 @@ static void AppendTextValue(std::u16string& s, const std::u16string& text) {
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (ZeroVector(x2, y2)) return;
     if (StripSpaces(m).empty()) return;
-    std::u16string& s = LineBuf(TextKey(no));
+    std::u16string& s = TextLine(TextKey(no));
     AppendValues(s, {x1, y1, x2, y2});
     s += u" \"";
     AppendTextValue(s, m);
@@ -132,10 +146,10 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);
     SendMem(u"msg");
-    std::u16string& s = LineBuf(u"");
-    AppendValues(s, {lx1, ly1, lx2, ly2});
-    SendMem(s);
-    s.assign(u"cs");
+    std::string& line = NumberLine("");
+    AppendValues(line, {lx1, ly1, lx2, ly2});
+    SendMemAscii(*this, line);
+    std::u16string& s = TextLine(u"cs");
     AppendValues(s, {tx1, ty1, tx2, ty2});
     s += u" \"";
     AppendTextValue(s, t);
@@ -144,16 +158,16 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
     if (SamePoint(x1, y1, x2, y2)) return;
-    std::u16string& s = LineBuf(u"sl");
+    std::string& s = NumberLine("sl");
     AppendValues(s, {x1, y1, x2, y2});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
-    std::u16string& s = LineBuf(u"sl");
+    std::string& s = NumberLine("sl");
     AppendValues(s, {x1, y1, x2, y2, x3, y3});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
@@ -181,9 +195,9 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     const TSolidCorners c = ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4);
     if (c.n == 3) return S_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
     if (c.n == 0) return;
-    std::u16string& s = LineBuf(u"sl");
+    std::string& s = NumberLine("sl");
     AppendValues(s, {x1, y1, x2, y2, x3, y3, x4, y4});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 // Circular and ring solids: centre, radius, flatness, tilt, the two angles, and
@@ -193,21 +207,19 @@ static bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
-    std::u16string& s = LineBuf(u"sc");
+    std::string& s = NumberLine("sc");
     AppendValues(s, {x, y, r, h, ka, sa, da});
-    s += u' ';
-    s += IntToText(cod);
-    SendMem(s);
+    AppendCode(s, cod);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != 0 && cod != 100) return;
-    std::u16string& s = LineBuf(u"se");
+    std::string& s = NumberLine("se");
     AppendValues(s, {x, y, r, h, ka, sa, da});
-    s += u' ';
-    s += IntToText(cod);
-    SendMem(s);
+    AppendCode(s, cod);
+    SendMemAscii(*this, s);
 }
 
 // A ring needs an inner radius strictly between 0 and the outer one.
@@ -217,14 +229,14 @@ static bool BadRing(double r, double h, double ri) {
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
-    std::u16string& s = LineBuf(u"so");
+    std::string& s = NumberLine("so");
     AppendValues(s, {x, y, r, h, ka, sa, da, ri});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
-    std::u16string& s = LineBuf(u"sg");
+    std::string& s = NumberLine("sg");
     AppendValues(s, {x, y, r, h, ka, sa, da, ri});
-    SendMem(s);
+    SendMemAscii(*this, s);
 }

@@ -18,6 +18,10 @@ void ArmWriteCache(TJGdata& jg);
 // The write cache as a fresh command starts it: every flag armed, the host's defaults.
 void ResetWriteCache(TJGdata& jg);
 
+// SendMem for a line of ASCII bytes, the command buffer's own form: the numeric
+// command lines are composed so, without a UTF-16 copy of each.
+void SendMemAscii(TJGdata& jg, const std::string& line);
+
 // A text type outside 0..10 stands for the host's current one, with the host's free
 // size and colour when that is a free size (0).
 void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, double& mh, double& md, int32_t& col);

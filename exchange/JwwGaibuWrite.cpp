@@ -16,7 +16,33 @@ constexpr size_t kEncodeBatch = 64 * 1024;
 
 void TJGdata::S_Init() { ResetWriteCache(*this); }
 
-void TJGdata::SendMem(const std::u16string& s) { AppendCounted(t_Mem, t_MemN) = s; }
+static bool IsAscii(const std::u16string& s) {
+    char16_t any = 0;
+    for (char16_t c : s) any |= c;
+    return any < 0x80;
+}
+
+static bool IsAscii(const std::string& s) {
+    unsigned char any = 0;
+    for (char c : s) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// A line is stored at its exact size: a million of them make a large answer.
+void TJGdata::SendMem(const std::u16string& s) {
+    std::string& line = AppendCounted(t_Mem, t_MemN);
+    if (IsAscii(s)) {
+        line.resize(s.size());
+        for (size_t k = 0; k < s.size(); ++k) line[k] = static_cast<char>(s[k]);
+    } else {
+        line = Utf16ToWtf8(s);
+        line.shrink_to_fit();
+    }
+}
+
+void SendMemAscii(TJGdata& jg, const std::string& line) { AppendCounted(jg.t_Mem, jg.t_MemN) = line; }
+
+std::u16string TJGdata::MemLine(int32_t i) const { return Wtf8ToUtf16(t_Mem[static_cast<size_t>(i)]); }
 
 void TJGdata::S_Comment(const std::u16string& s) { SendMem(u"h#" + s); }
 
@@ -34,22 +60,16 @@ void TJGdata::S_Area() {
 // of those values would be dropped and its entities drawn with the host's own.
 void TJGdata::StopJwwGaibu() {
     t_MemN = 0;
-    std::vector<std::u16string>().swap(t_Mem);
+    std::deque<std::string>().swap(t_Mem);
     ArmWriteCache(*this);
 }
 
 // ASCII is the same bytes in UTF-8 and in every ANSI code page, so such a line
-// is narrowed straight into the answer; true when it was.
-static bool AppendAscii(const std::u16string& line, std::string& out) {
-    char16_t any = 0;
-    for (char16_t c : line) any |= c;
-    if (any >= 0x80) return false;
-    const size_t at = out.size();
-    out.resize(at + line.size() + 2);
-    char* p = out.data() + at;
-    for (char16_t c : line) *p++ = static_cast<char>(c);
-    p[0] = '\r';
-    p[1] = '\n';
+// goes straight into the answer; true when it did.
+static bool AppendAscii(const std::string& line, std::string& out) {
+    if (!IsAscii(line)) return false;
+    out += line;
+    out += "\r\n";
     return true;
 }
 
@@ -67,9 +87,9 @@ constexpr size_t kPartBytes = size_t{1} << 20;
 // it is read-only: the host must not carry out its own drawing state as commands.
 // Nothing is reported.
 bool TJGdata::SaveTempFile(const std::u16string& fn) {
-    static const std::u16string kEmptyAnswer = u"hq";
+    static const std::string kEmptyAnswer = "hq";
     const int32_t n = t_MemN > 0 ? t_MemN : 1;
-    auto line = [&](int32_t i) -> const std::u16string& {
+    auto line = [&](int32_t i) -> const std::string& {
         return t_MemN > 0 ? t_Mem[static_cast<size_t>(i)] : kEmptyAnswer;
     };
 
@@ -81,9 +101,9 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) {
         // Lines keep their order: once a line waits for the encoder, the following
         // ones join it until the batch is encoded.
         while (i < n && part.size() < kPartBytes) {
-            const std::u16string& s = line(i++);
+            const std::string& s = line(i++);
             if (batch.empty() && AppendAscii(s, part)) continue;
-            batch += s;
+            batch += Wtf8ToUtf16(s);
             batch += u"\r\n";
             if (batch.size() >= kEncodeBatch) EncodeBatch(batch, MojiCode, part);
         }

@@ -21,8 +21,8 @@ void Check(bool ok, const char* what) {
     if (!ok) Fail(what);
 }
 
-template <typename T>
-void CheckArray(const std::vector<T>& arr, int32_t count, const char* what) {
+template <typename TArray>
+void CheckArray(const TArray& arr, int32_t count, const char* what) {
     Check(count >= 0 && static_cast<size_t>(count) <= arr.size(), what);
     Check(arr.size() % 1000 == 0, what);
 }

@@ -18,6 +18,8 @@ double ParseFloat(const char16_t* first, const char16_t* last);
 std::u16string FloatToText(double value);
 // Appends FloatToText(value) to out without a temporary (hot path of the writers).
 void AppendFloatText(std::u16string& out, double value);
+// The same characters as ASCII bytes (the command buffer's form of a line).
+void AppendFloatText(std::string& out, double value);
 
 // ---- Text primitives: positions and lengths in UTF-16 code units from 0 ----
 int32_t TextLength(const std::u16string& text);
@@ -86,6 +88,11 @@ std::string EncodeAnsi(const std::u16string& text);
 // Plain conversions (no mark), used for paths and tools.
 std::string Utf16ToUtf8(const std::u16string& text);
 std::u16string Utf8ToUtf16(const std::string& bytes);
+// UTF-8 that keeps a lone surrogate as its own three bytes, so that every UTF-16
+// text comes back unchanged: a compact form for texts held in memory (ASCII is
+// one byte a character), not for files.
+std::string Utf16ToWtf8(const std::u16string& text);
+std::u16string Wtf8ToUtf16(const std::string& bytes);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::u16string& path, std::string& bytes);

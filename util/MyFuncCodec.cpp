@@ -46,7 +46,9 @@ void AppendCodePoint(std::u16string& out, uint32_t cp) {
 
 // UTF-8, appended to out. Each maximal ill-formed subsequence becomes one
 // U+FFFD, as the Unicode standard recommends, so a stray byte costs one character.
-void AppendUtf8(const char* bytes, size_t n, std::u16string& out) {
+// With loneSurrogates, the three bytes of a surrogate code point are taken as that
+// unit (the command buffer's own form, see Utf16ToWtf8).
+void AppendUtf8(const char* bytes, size_t n, std::u16string& out, bool loneSurrogates = false) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     size_t i = 0;
     while (i < n) {
@@ -68,7 +70,7 @@ void AppendUtf8(const char* bytes, size_t n, std::u16string& out) {
             need = 2;
             cp = b0 & 0x0Fu;
             if (b0 == 0xE0) lower = 0xA0;  // overlong
-            if (b0 == 0xED) upper = 0x9F;  // surrogates
+            if (b0 == 0xED && !loneSurrogates) upper = 0x9F;  // surrogates
         } else if (b0 >= 0xF0 && b0 <= 0xF4) {
             need = 3;
             cp = b0 & 0x07u;
@@ -135,17 +137,9 @@ void AppendAnsi(const char* bytes, size_t n, std::u16string& out) {
     }
 }
 
-}  // namespace
-
-std::u16string Utf8ToUtf16(const std::string& bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    AppendUtf8(bytes.data(), bytes.size(), out);
-    return out;
-}
-
-// A surrogate without its partner cannot be written in UTF-8: it becomes U+FFFD.
-std::string Utf16ToUtf8(const std::u16string& text) {
+// A pair of surrogates is one four-byte character; a surrogate without its partner
+// becomes U+FFFD, or with loneSurrogates its own three bytes.
+std::string EncodeUtf8(const std::u16string& text, bool loneSurrogates) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     const size_t n = text.size();
@@ -159,7 +153,7 @@ std::string Utf16ToUtf8(const std::u16string& text) {
             if (cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
                 ++i;
-            } else {
+            } else if (!loneSurrogates) {
                 cp = kReplacement;
             }
         }
@@ -175,6 +169,26 @@ std::string Utf16ToUtf8(const std::u16string& text) {
         }
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(const std::string& bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    AppendUtf8(bytes.data(), bytes.size(), out);
+    return out;
+}
+
+std::string Utf16ToUtf8(const std::u16string& text) { return EncodeUtf8(text, false); }
+
+std::string Utf16ToWtf8(const std::u16string& text) { return EncodeUtf8(text, true); }
+
+std::u16string Wtf8ToUtf16(const std::string& bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    AppendUtf8(bytes.data(), bytes.size(), out, true);
     return out;
 }
 

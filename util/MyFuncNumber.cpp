@@ -275,18 +275,15 @@ double ParseFloat(const char16_t* p, const char16_t* const end) {
 
 double TextToFloat(const std::u16string& text) { return ParseFloat(text.data(), text.data() + text.size()); }
 
-void AppendFloatText(std::u16string& out, double value) {
-    if (std::isnan(value)) {
-        out += u"NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? u"-INF" : u"INF";
-        return;
-    }
+namespace {
+
+// The characters of FloatToText(value) into buf (40 are enough); their count.
+int FloatChars(double value, char* buf) {
+    if (std::isnan(value)) return static_cast<int>(std::strlen(std::strcpy(buf, "NAN")));
+    if (std::isinf(value)) return static_cast<int>(std::strlen(std::strcpy(buf, value < 0 ? "-INF" : "INF")));
     if (value == 0) {
-        out += u'0';  // negative zero too
-        return;
+        buf[0] = '0';  // negative zero too
+        return 1;
     }
 
     char digits[32];
@@ -295,34 +292,47 @@ void AppendFloatText(std::u16string& out, double value) {
     const double a = std::fabs(value);
     if (!RoundFifteenFast(a, digits, n, s)) n = RoundSignificant(a, kSigDigits, digits, s);
 
-    char16_t buf[40];
     int k = 0;
-    if (value < 0) buf[k++] = u'-';
+    if (value < 0) buf[k++] = '-';
     if (s >= kSigDigits || s < -4) {
-        buf[k++] = static_cast<char16_t>(digits[0]);
+        buf[k++] = digits[0];
         if (n > 1) {
-            buf[k++] = u'.';
-            for (int j = 1; j < n; ++j) buf[k++] = static_cast<char16_t>(digits[j]);
+            buf[k++] = '.';
+            for (int j = 1; j < n; ++j) buf[k++] = digits[j];
         }
-        buf[k++] = u'E';
-        if (s < 0) buf[k++] = u'-';
-        char e[8];
-        auto r = std::to_chars(e, e + sizeof e, s < 0 ? -s : s);
-        for (const char* p = e; p != r.ptr; ++p) buf[k++] = static_cast<char16_t>(*p);
+        buf[k++] = 'E';
+        if (s < 0) buf[k++] = '-';
+        auto r = std::to_chars(buf + k, buf + k + 8, s < 0 ? -s : s);
+        k = static_cast<int>(r.ptr - buf);
     } else if (s < 0) {
-        buf[k++] = u'0';
-        buf[k++] = u'.';
-        for (int j = -1; j > s; --j) buf[k++] = u'0';
-        for (int j = 0; j < n; ++j) buf[k++] = static_cast<char16_t>(digits[j]);
+        buf[k++] = '0';
+        buf[k++] = '.';
+        for (int j = -1; j > s; --j) buf[k++] = '0';
+        for (int j = 0; j < n; ++j) buf[k++] = digits[j];
     } else {
         const int whole = s + 1;
-        for (int j = 0; j < whole; ++j) buf[k++] = j < n ? static_cast<char16_t>(digits[j]) : u'0';
+        for (int j = 0; j < whole; ++j) buf[k++] = j < n ? digits[j] : '0';
         if (n > whole) {
-            buf[k++] = u'.';
-            for (int j = whole; j < n; ++j) buf[k++] = static_cast<char16_t>(digits[j]);
+            buf[k++] = '.';
+            for (int j = whole; j < n; ++j) buf[k++] = digits[j];
         }
     }
-    out.append(buf, static_cast<size_t>(k));
+    return k;
+}
+
+}  // namespace
+
+void AppendFloatText(std::u16string& out, double value) {
+    char buf[40];
+    const int k = FloatChars(value, buf);
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) out[at + static_cast<size_t>(j)] = static_cast<char16_t>(buf[j]);
+}
+
+void AppendFloatText(std::string& out, double value) {
+    char buf[40];
+    out.append(buf, static_cast<size_t>(FloatChars(value, buf)));
 }
 
 std::u16string FloatToText(double value) {

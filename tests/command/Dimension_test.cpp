@@ -1155,7 +1155,7 @@ TEST_F(DimensionTest, BuildFillsTheBufferOnly) {
             BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), TDimKind::Horizontal, [&] { ++calls; }));
         EXPECT_EQ(calls, 1);
         std::vector<std::string> lines;
-        for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]));
+        for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.MemLine(i)));
         ExpectLines(lines, c.want);
         EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
         EXPECT_TRUE(run.Window.Log.empty());

@@ -198,7 +198,7 @@ TEST(AppendDim, ValueTextMatchesTheWriter) {
         jg.S_Dim(0, 0, len, 0, 0, 1, 1, 0, u"");
         ASSERT_EQ(jg.EntDimN, 1) << len;
         ASSERT_EQ(jg.t_MemN, 3) << len;
-        EXPECT_EQ(u"cs 0 1 1 0 \"" + jg.EntDim[0].txt.st, jg.t_Mem[2]) << len;
+        EXPECT_EQ(u"cs 0 1 1 0 \"" + jg.EntDim[0].txt.st, jg.MemLine(2)) << len;
     }
 }
 

@@ -242,7 +242,8 @@ TEST_F(EchoTest, PolylineFormClosesWhenTheNextEntryIsNotItsGroup) {
         const TLines before = Out();
         int32_t cn = r.cnIn;
         jg.S_EntLine(r.i, r.j, cn, kOwn, kOwn, kOwn, kOwn, kOwn);
-        EXPECT_EQ(TLines(jg.t_Mem.begin() + static_cast<long>(before.size()), jg.t_Mem.begin() + jg.t_MemN), r.want)
+        const TLines after = Out();
+        EXPECT_EQ(TLines(after.begin() + static_cast<long>(before.size()), after.end()), r.want)
             << "row " << &r - rows;
         EXPECT_EQ(cn, r.cnOut) << "row " << &r - rows;
     }

@@ -75,20 +75,24 @@ TEST_F(AnswerFileTest, CommandsReplaceTheHostsFile) {
 }
 
 // Lines go out exactly as stored: blanks, a closing quotation mark and Japanese
-// text untouched; what the code page lacks becomes "?".
+// text untouched; what the code page lacks becomes "?", a lone surrogate U+FFFD in UTF-8.
 TEST_F(AnswerFileTest, LinesAreWrittenUnchangedInEitherEncoding) {
     jg.SendMem(u"cs 0 0 1 0 \" 寸法 \"");
     jg.SendMem(u"  ");
     jg.SendMem(u"ch 0 0 1 0 \"é😀");
+    const std::u16string lone = u"h#" + std::u16string(1, u'\xD800') + u"x";
+    jg.SendMem(lone);
+    EXPECT_EQ(jg.MemLine(3), lone);  // held unchanged; only the file's encoding loses it
     struct {
         bool utf8;
         std::string bytes;
     } rows[] = {
-        {false, "cs 0 0 1 0 \" \x90\xA1\x96\x40 \"\r\n  \r\nch 0 0 1 0 \"??\r\n"},
+        {false, "cs 0 0 1 0 \" \x90\xA1\x96\x40 \"\r\n  \r\nch 0 0 1 0 \"??\r\nh#?x\r\n"},
         {true,
          "\xEF\xBB\xBF"
          "cs 0 0 1 0 \" \xE5\xAF\xB8\xE6\xB3\x95 \"\r\n  \r\n"
-         "ch 0 0 1 0 \"\xC3\xA9\xF0\x9F\x98\x80\r\n"},
+         "ch 0 0 1 0 \"\xC3\xA9\xF0\x9F\x98\x80\r\n"
+         "h#\xEF\xBF\xBDx\r\n"},
     };
     for (const auto& r : rows) {
         jg.MojiCode = r.utf8;
@@ -200,7 +204,7 @@ TEST_F(WriterTest, BufferGrowsInStepsOfAThousand) {
     jg.SendMem(u"last");
     EXPECT_EQ(jg.t_MemN, 1001);
     EXPECT_EQ(jg.t_Mem.size(), 2000u);
-    EXPECT_EQ(jg.t_Mem[1000], u"last");
+    EXPECT_EQ(jg.MemLine(1000), u"last");
 }
 
 TEST_F(WriterTest, CommentAndRangeLines) {

@@ -38,7 +38,7 @@ class SaveFaults : public testing::Test {
 
     std::string AnswerBytes() const {
         std::u16string text;
-        for (int32_t i = 0; i < jg.t_MemN; ++i) text += jg.t_Mem[static_cast<size_t>(i)] + u"\r\n";
+        for (int32_t i = 0; i < jg.t_MemN; ++i) text += jg.MemLine(i) + u"\r\n";
         return jg.MojiCode ? EncodeUtf8Bom(text) : EncodeAnsi(text);
     }
 

@@ -10,7 +10,11 @@
 
 using TLines = std::vector<std::u16string>;
 
-inline TLines BufferLines(const TJGdata& jg) { return TLines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN); }
+inline TLines BufferLines(const TJGdata& jg) {
+    TLines lines;
+    for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(jg.MemLine(i));
+    return lines;
+}
 
 class WriterTest : public ::testing::Test {
    protected:

@@ -130,6 +130,19 @@ TEST(TextCodec, Utf8BothWays) {
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, u'\xDC00')), "\xEF\xBF\xBD");
 }
 
+// The form for texts held in memory keeps even a lone surrogate, and is UTF-8 otherwise.
+TEST(TextCodec, Wtf8KeepsEveryText) {
+    const std::u16string pair = u"A\u3042\U0001F600";
+    EXPECT_EQ(Utf16ToWtf8(pair), Utf16ToUtf8(pair));
+    const std::u16string texts[] = {pair,
+                                    std::u16string(1, u'\xD800') + u"a",
+                                    u"a" + std::u16string(1, u'\xDFFF'),
+                                    std::u16string{u'\xDC00', u'\xD800'},
+                                    u""};
+    for (const auto& t : texts) EXPECT_EQ(Wtf8ToUtf16(Utf16ToWtf8(t)), t) << Hex(Utf16ToUtf8(t));
+    EXPECT_EQ(Utf16ToWtf8(std::u16string(1, u'\xD800')), "\xED\xA0\x80");
+}
+
 // The host's Japanese files: code page 932 both ways.
 TEST(TextCodec, AnsiCodePage932BothWays) {
     ASSERT_EQ(Hex(EncodeAnsi(u"寸")), Hex("\x90\xA1"))

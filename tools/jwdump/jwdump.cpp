@@ -429,7 +429,7 @@ void DumpEcho(TJGdata& jg, bool polylines) {
         jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, -1);
     std::string out;
     for (int32_t i = 0; i < jg.t_MemN && static_cast<size_t>(i) < jg.t_Mem.size(); ++i) {
-        out += Utf16ToUtf8(jg.t_Mem[static_cast<size_t>(i)]);
+        out += Utf16ToUtf8(jg.MemLine(i));
         out += '\n';
         if (out.size() >= (1 << 20)) {
             if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) gWriteFailed = true;
