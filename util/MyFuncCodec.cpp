@@ -69,7 +69,7 @@ void AppendUtf8(const char* bytes, size_t n, std::u16string& out, bool loneSurro
         } else if (b0 >= 0xE0 && b0 <= 0xEF) {
             need = 2;
             cp = b0 & 0x0Fu;
-            if (b0 == 0xE0) lower = 0xA0;  // overlong
+            if (b0 == 0xE0) lower = 0xA0;                     // overlong
             if (b0 == 0xED && !loneSurrogates) upper = 0x9F;  // surrogates
         } else if (b0 >= 0xF0 && b0 <= 0xF4) {
             need = 3;

@@ -243,8 +243,7 @@ TEST_F(EchoTest, PolylineFormClosesWhenTheNextEntryIsNotItsGroup) {
         int32_t cn = r.cnIn;
         jg.S_EntLine(r.i, r.j, cn, kOwn, kOwn, kOwn, kOwn, kOwn);
         const TLines after = Out();
-        EXPECT_EQ(TLines(after.begin() + static_cast<long>(before.size()), after.end()), r.want)
-            << "row " << &r - rows;
+        EXPECT_EQ(TLines(after.begin() + static_cast<long>(before.size()), after.end()), r.want) << "row " << &r - rows;
         EXPECT_EQ(cn, r.cnOut) << "row " << &r - rows;
     }
 }

@@ -134,11 +134,8 @@ TEST(TextCodec, Utf8BothWays) {
 TEST(TextCodec, Wtf8KeepsEveryText) {
     const std::u16string pair = u"A\u3042\U0001F600";
     EXPECT_EQ(Utf16ToWtf8(pair), Utf16ToUtf8(pair));
-    const std::u16string texts[] = {pair,
-                                    std::u16string(1, u'\xD800') + u"a",
-                                    u"a" + std::u16string(1, u'\xDFFF'),
-                                    std::u16string{u'\xDC00', u'\xD800'},
-                                    u""};
+    const std::u16string texts[] = {pair, std::u16string(1, u'\xD800') + u"a", u"a" + std::u16string(1, u'\xDFFF'),
+                                    std::u16string{u'\xDC00', u'\xD800'}, u""};
     for (const auto& t : texts) EXPECT_EQ(Wtf8ToUtf16(Utf16ToWtf8(t)), t) << Hex(Utf16ToUtf8(t));
     EXPECT_EQ(Utf16ToWtf8(std::u16string(1, u'\xD800')), "\xED\xA0\x80");
 }
