@@ -258,6 +258,10 @@ class TForm1Win final : public TFormWindow {
     void OnActivate(bool active);
     void OnSetFocus();
     void OnCloseRequest();
+    void CreateFonts();
+    HFONT FontOf(const TDef& d) const { return d.gothic ? GothicFont : Font; }
+    RECT PlaceOf(const TDef& d, HDC dc) const;
+    void PlaceCombo(HWND combo, const TDef& d, HDC dc) const;
     void CreateControls();
     void Layout();
     int Scale(int v) const { return MulDiv(v, static_cast<int>(Dpi), 96); }
@@ -315,11 +319,61 @@ HWND TForm1Win::RadioButton(TControlId group, int button) const {
     return Item(kIdRadioBase + g * 2 + button);
 }
 
+// The two fonts at the current dpi; the ones they replace are deleted by the caller
+// once no control uses them.
+void TForm1Win::CreateFonts() {
+    Font = CreateFontW(-Scale(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    GothicFont = CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+}
+
+// Where a control sits in its panel at the current dpi (left, top, width, height): a
+// label is sized to its text, as a label is; a combo box's window is as high as its
+// dropped-down list, its closed field as the design says (PlaceCombo).
+RECT TForm1Win::PlaceOf(const TDef& d, HDC dc) const {
+    int w = Scale(d.w), h = Scale(d.h);
+    if (d.kind == TKind::Label) {
+        HGDIOBJ old = SelectObject(dc, FontOf(d));
+        SIZE ext{};
+        const wchar_t* text = TextOf(d);
+        GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &ext);
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        SelectObject(dc, old);
+        w = ext.cx;
+        h = tm.tmHeight;
+    }
+    if (d.kind == TKind::Combo) h += Scale(16) * 13;
+    return {Scale(d.x), Scale(d.y), w, h};
+}
+
+// Places a combo box whose font is set; the field height as set and as read back may
+// differ by a fixed amount (Wine), so the value set is corrected by what the window measures.
+void TForm1Win::PlaceCombo(HWND combo, const TDef& d, HDC dc) const {
+    const RECT at = PlaceOf(d, dc);
+    SetWindowPos(combo, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int h = Scale(d.h);
+    LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    for (int round = 0; round < 4 && field != CB_ERR; ++round) {
+        RECT rc;
+        GetWindowRect(combo, &rc);
+        const int diff = h - (rc.bottom - rc.top);
+        if (diff == 0 || field + diff <= 0) break;
+        field += diff;
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
+}
+
+// Each control is made at its place and in its font: under Wine every later move or
+// resize of a window costs a round trip, and fifty of them delay the first showing.
 void TForm1Win::CreateControls() {
     for (int i = 0; i < 2; ++i)
-        Panels[i] = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
-                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_GROUP | WS_TABSTOP, 0, 0, 0, 0, Hwnd,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanels[i].id)), Instance, nullptr);
+        Panels[i] = CreateWindowExW(
+            WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_GROUP | WS_TABSTOP,
+            Scale(kPanels[i].x), Scale(kPanels[i].y), Scale(kPanels[i].w), Scale(kPanels[i].h), Hwnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanels[i].id)), Instance, nullptr);
+    HDC dc = GetDC(Hwnd);
     for (const TDef& d : kDefs) {
         const wchar_t* cls = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
@@ -359,62 +413,40 @@ void TForm1Win::CreateControls() {
                 exStyle = WS_EX_CLIENTEDGE;
                 break;
         }
-        HWND h = CreateWindowExW(exStyle, cls, TextOf(d), style, 0, 0, 0, 0, Panels[d.panel - 1],
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), Instance, nullptr);
+        // A combo box sizes its dropped-down list by the field its font gives: it is
+        // made empty and placed once its font is set, as on a dpi change.
+        const bool combo = d.kind == TKind::Combo;
+        const RECT at = combo ? RECT{} : PlaceOf(d, dc);
+        HWND h =
+            CreateWindowExW(exStyle, cls, TextOf(d), style, at.left, at.top, at.right, at.bottom, Panels[d.panel - 1],
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), Instance, nullptr);
         if (!h) continue;
+        SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(d)), FALSE);
+        if (combo) PlaceCombo(h, d, dc);
         if (d.imeOff) ImmAssociateContextEx(h, nullptr, 0);
         if (d.kind == TKind::Memo) SetWindowSubclass(h, MemoProc, 1, 0);
         if (d.kind == TKind::Group) SetWindowSubclass(h, GroupProc, 1, 0);
         Placed.push_back({h, &d});
     }
+    ReleaseDC(Hwnd, dc);
 }
 
-// Positions, sizes and fonts for the current dpi; at 96 dpi exactly the design.
+// Positions, sizes and fonts again for a new dpi; at 96 dpi exactly the design.
 void TForm1Win::Layout() {
     HFONT oldFont = Font, oldGothic = GothicFont;
-    Font = CreateFontW(-Scale(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-    GothicFont = CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
+    CreateFonts();
     for (int i = 0; i < 2; ++i)
         SetWindowPos(Panels[i], nullptr, Scale(kPanels[i].x), Scale(kPanels[i].y), Scale(kPanels[i].w),
                      Scale(kPanels[i].h), SWP_NOZORDER | SWP_NOACTIVATE);
-
     HDC dc = GetDC(Hwnd);
     for (const TPlaced& p : Placed) {
-        const TDef& d = *p.def;
-        HFONT f = d.gothic ? GothicFont : Font;
-        SendMessageW(p.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(f), FALSE);
-        int w = Scale(d.w), h = Scale(d.h);
-        if (d.kind == TKind::Label) {  // sized to its text, as a label is
-            HGDIOBJ old = SelectObject(dc, f);
-            SIZE ext{};
-            const wchar_t* text = TextOf(d);
-            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &ext);
-            TEXTMETRICW tm{};
-            GetTextMetricsW(dc, &tm);
-            SelectObject(dc, old);
-            w = ext.cx;
-            h = tm.tmHeight;
-        }
-        if (d.kind == TKind::Combo) {
-            // The closed list is as high as the design says; the height given to the
-            // window is the dropped-down list's.
-            SetWindowPos(p.hwnd, nullptr, Scale(d.x), Scale(d.y), w, h + Scale(16) * 13, SWP_NOZORDER | SWP_NOACTIVATE);
-            // The field height as set and as read back may differ by a fixed amount
-            // (Wine), so correct the value set by what the window measures.
-            LRESULT field = SendMessageW(p.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-            for (int round = 0; round < 4 && field != CB_ERR; ++round) {
-                RECT rc;
-                GetWindowRect(p.hwnd, &rc);
-                const int diff = h - (rc.bottom - rc.top);
-                if (diff == 0 || field + diff <= 0) break;
-                field += diff;
-                SendMessageW(p.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-            }
+        SendMessageW(p.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*p.def)), FALSE);
+        if (p.def->kind == TKind::Combo) {
+            PlaceCombo(p.hwnd, *p.def, dc);
             continue;
         }
-        SetWindowPos(p.hwnd, nullptr, Scale(d.x), Scale(d.y), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT at = PlaceOf(*p.def, dc);
+        SetWindowPos(p.hwnd, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ReleaseDC(Hwnd, dc);
     LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
@@ -607,9 +639,10 @@ void TForm1Win::RedrawPreview() {
 
 void TForm1Win::OnCreate() {
     Dpi = DpiOf(Hwnd);
+    CreateFonts();
     CreateControls();
     Pane = CreatePreviewPane(Hwnd, Instance);
-    Layout();
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
     ControlsFromForm();
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
     SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));

@@ -6,7 +6,8 @@
 //   gone [SECONDS]        wait until the dialog and its message boxes are gone
 //   window                the dialog itself: class, caption, styles, rectangles
 //   list                  every control: id, parent id, class, text, place inside
-//                         its parent, styles, items, selection, check state, limit
+//                         its parent, styles, items, selection, dropped-down list
+//                         height, check state, limit
 //   taborder              the ids that Tab visits, from the first
 //   focus                 the id of the control with the input focus
 //   settext ID TEXT       set an edit's text
@@ -160,6 +161,10 @@ std::wstring Describe(HWND h, HWND form) {
             line += (i ? L"," : L"") + Json(item);
         }
         line += L"],\"sel\":" + Num(SendMessageW(h, CB_GETCURSEL, 0, 0));
+        RECT dropped{};  // the list as it drops down, in screen coordinates
+        SendMessageW(h, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        line += L",\"dropped_h\":" + Num(dropped.bottom - dropped.top) +
+                L",\"item_h\":" + Num(SendMessageW(h, CB_GETITEMHEIGHT, 0, 0));
     } else if (lstrcmpiW(cls.c_str(), L"Edit") == 0) {
         line += L",\"limit\":" + Num(SendMessageW(h, EM_GETLIMITTEXT, 0, 0));
     } else if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
