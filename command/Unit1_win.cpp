@@ -92,13 +92,13 @@ const TDef kDefs[] = {
     {1, TKind::Check, IdOf(TControlId::CheckBox1), 8, 232, 145, 17, L"３桁毎カンマ付加", false, false},
     {1, TKind::Check, IdOf(TControlId::CheckBox2), 152, 232, 105, 17, L"単位の付加", false, false},
     {1, TKind::Combo, IdOf(TControlId::ComboBox5), 200, 160, 105, 24, L"", false, true},
-    // A radio group: its two buttons in two columns, then its frame. The frame lies
-    // below the buttons and ends their arrow-key group.
-    {1, TKind::Radio, kIdRadioBase + 0, 16, 201, 67, 20, L"", false, false},
-    {1, TKind::Radio, kIdRadioBase + 1, 83, 201, 67, 20, L"", false, false},
+    // A radio group: its two buttons in two columns, captioned with the group's items,
+    // then its frame. The frame lies below the buttons and ends their arrow-key group.
+    {1, TKind::Radio, kIdRadioBase + 0, 16, 201, 67, 20, nullptr, false, false},
+    {1, TKind::Radio, kIdRadioBase + 1, 83, 201, 67, 20, nullptr, false, false},
     {1, TKind::Group, kIdGroupBase + 0, 8, 184, 145, 41, L"小数点以下の０表示", false, false},
-    {1, TKind::Radio, kIdRadioBase + 2, 168, 201, 67, 20, L"", false, false},
-    {1, TKind::Radio, kIdRadioBase + 3, 235, 201, 67, 20, L"", false, false},
+    {1, TKind::Radio, kIdRadioBase + 2, 168, 201, 67, 20, nullptr, false, false},
+    {1, TKind::Radio, kIdRadioBase + 3, 235, 201, 67, 20, nullptr, false, false},
     {1, TKind::Group, kIdGroupBase + 1, 160, 184, 145, 41, L"寸法値の単位", false, false},
     {1, TKind::Check, IdOf(TControlId::CheckBox3), 256, 232, 129, 17, L"寸法値を全角化", false, false},
     {1, TKind::Check, IdOf(TControlId::CheckBox4), 384, 232, 105, 17, L"寸法図形化", false, false},
@@ -261,13 +261,12 @@ class TForm1Win final : public TFormWindow {
     void CreateFonts();
     HFONT FontOf(const TDef& d) const { return d.gothic ? GothicFont : Font; }
     RECT PlaceOf(const TDef& d, HDC dc) const;
-    void PlaceCombo(HWND combo, const TDef& d, HDC dc) const;
+    void PlaceCombo(HWND combo, const TDef& d, HDC dc);
     void CreateControls();
     void Layout();
     int Scale(int v) const { return MulDiv(v, static_cast<int>(Dpi), 96); }
     const wchar_t* Title() const { return W(AppTitle(Form.Kind)); }
-    // A control's caption: the design's, or the command's own for Label3.
-    const wchar_t* TextOf(const TDef& d) const { return d.text ? d.text : W(TextGapCaption(Form.Kind)); }
+    const wchar_t* TextOf(const TDef& d) const;
     HWND Item(int id) const;
     HWND Item(TControlId c) const { return Item(IdOf(c)); }
     // Button 0 or 1 of RadioGroup1 or RadioGroup2.
@@ -297,6 +296,8 @@ class TForm1Win final : public TFormWindow {
     UINT Dpi = 96;
     HFONT Font = nullptr;
     HFONT GothicFont = nullptr;
+    int FittedHeight = 0;  // PlaceCombo's last result: a field height that gave this window height
+    LRESULT FittedField = 0;
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
     TPreviewMaker Previewer;
@@ -307,6 +308,19 @@ class TForm1Win final : public TFormWindow {
     bool Closing = false;
     bool ClosePending = false;
 };
+
+// A control's caption: the design's; the command's own for Label3; a radio button's
+// from its group, so that filling the controls finds it there already.
+const wchar_t* TForm1Win::TextOf(const TDef& d) const {
+    if (d.text) return d.text;
+    if (d.kind == TKind::Radio) {
+        const int n = d.id - kIdRadioBase;
+        const TRadioGroup& g = n < 2 ? Form.RadioGroup1 : Form.RadioGroup2;
+        const auto button = static_cast<size_t>(n % 2);
+        return button < g.Items.size() ? W(g.Items[button]) : L"";
+    }
+    return W(TextGapCaption(Form.Kind));
+}
 
 HWND TForm1Win::Item(int id) const {
     for (const TPlaced& p : Placed)
@@ -349,12 +363,18 @@ RECT TForm1Win::PlaceOf(const TDef& d, HDC dc) const {
 }
 
 // Places a combo box whose font is set; the field height as set and as read back may
-// differ by a fixed amount (Wine), so the value set is corrected by what the window measures.
-void TForm1Win::PlaceCombo(HWND combo, const TDef& d, HDC dc) const {
+// differ by a fixed amount (Wine), so the value set is corrected by what the window
+// measures. Every combo box has the same font and height: the value found for the
+// first one serves the others at once, each correction being a resize of two windows.
+void TForm1Win::PlaceCombo(HWND combo, const TDef& d, HDC dc) {
     const RECT at = PlaceOf(d, dc);
     SetWindowPos(combo, nullptr, at.left, at.top, at.right, at.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
     const int h = Scale(d.h);
     LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    if (field != CB_ERR && FittedHeight == h && FittedField != field) {
+        field = FittedField;
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
     for (int round = 0; round < 4 && field != CB_ERR; ++round) {
         RECT rc;
         GetWindowRect(combo, &rc);
@@ -363,6 +383,8 @@ void TForm1Win::PlaceCombo(HWND combo, const TDef& d, HDC dc) const {
         field += diff;
         SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
+    FittedHeight = h;
+    FittedField = field;
 }
 
 // Each control is made at its place and in its font: under Wine every later move or
@@ -435,6 +457,7 @@ void TForm1Win::CreateControls() {
 void TForm1Win::Layout() {
     HFONT oldFont = Font, oldGothic = GothicFont;
     CreateFonts();
+    FittedHeight = 0;
     for (int i = 0; i < 2; ++i)
         SetWindowPos(Panels[i], nullptr, Scale(kPanels[i].x), Scale(kPanels[i].y), Scale(kPanels[i].w),
                      Scale(kPanels[i].h), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -506,7 +529,7 @@ void TForm1Win::Put(TControlId id, const TRadioGroup& g) {
     for (int b = 0; b < 2; ++b) {
         HWND h = RadioButton(id, b);
         const auto index = static_cast<size_t>(b);
-        if (index < g.Items.size()) SetWindowTextW(h, W(g.Items[index]));
+        if (index < g.Items.size() && WindowText(h) != g.Items[index]) SetWindowTextW(h, W(g.Items[index]));
         SetChecked(h, g.ItemIndex == b);
     }
 }
@@ -643,12 +666,12 @@ void TForm1Win::OnCreate() {
     CreateControls();
     Pane = CreatePreviewPane(Hwnd, Instance);
     LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
-    ControlsFromForm();
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
     SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
 }
 
-// The first showing reads the host's file and the settings, then places the window.
+// The first showing reads the host's file and the settings, fills the controls (once:
+// each item and text set costs a round trip under Wine), then places the window.
 void TForm1Win::OnFirstShow() {
     Shown = true;
     Form.FormShow(ExePath());

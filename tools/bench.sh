@@ -9,7 +9,8 @@
 #           Wine's own start (a run on a missing file) taken off; then readstages per
 #           stage in both builds (the same program, to show where one loses)
 #   window  hdim.exe from process start to its visible dialog vs bench_window.exe, a
-#           minimal static Win32 window, under the same Wine on a virtual display
+#           minimal static Win32 window, and vs bench_controls.exe, the dialog's controls
+#           alone (the platform's cost of them), under the same Wine on a virtual display
 #   write   1,000,000 S_Line + SaveTempFile vs a to_chars + one-write floor
 #           (tests/bench/write_bench), peak memory against the answer's size
 # The floor and the generator default to shared/bench beside the checkout (or beside
@@ -47,7 +48,7 @@ cmake --preset linux-release >/dev/null
 cmake --build --preset linux-release -j2 --target jwdump readstages write_bench >/dev/null
 if want wine || want window; then
   cmake --preset mingw-release >/dev/null
-  cmake --build --preset mingw-release -j2 --target jwdump readstages hdim bench_window >/dev/null
+  cmake --build --preset mingw-release -j2 --target jwdump readstages hdim bench_window bench_controls >/dev/null
 fi
 g++ -std=c++20 -O2 -o "$work/floor" "$floor_src"
 
@@ -134,36 +135,40 @@ fi
 
 # ---- window: start to visible window ----
 if want window; then
-  echo "== window: hdim.exe start to its dialog vs bench_window.exe (medians of $runs alternating runs)"
+  echo "== window: hdim.exe start to its dialog vs bench_window.exe and bench_controls.exe (medians of $runs alternating runs)"
   dir=$work/window
   rm -rf "$dir"
   mkdir -p "$dir"
-  cp "$win/command/hdim.exe" "$win/tests/bench_window.exe" "$dir/"
+  cp "$win/command/hdim.exe" "$win/tests/bench_window.exe" "$win/tests/bench_controls.exe" "$dir/"
   printf '%s\r\n' "hk 0" "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1" "hcw 2 2.5 3 3.5 4 5 6 7 8 10" \
     "hch 2 2.5 3 3.5 4 5 6 7 8 10" "hcd 0 0 0 0 0 0 0 0 0 0" "hcc 1 2 3 4 5 6 7 8 9 1" "cn3" \
     "hp1 0 0" "hp2 100 0" "hp3 50 50" >"$dir/JWC_TEMP.orig"
   shown() {  # exe caption -> seconds from start until a window with the caption is visible
     cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
     local t0 t1 pid
-    t0=$(date +%s.%N)
+    t0=$EPOCHREALTIME
     (cd "$dir" && exec wine "$1") >/dev/null 2>&1 &
     pid=$!
+    # a tight poll: each look costs one xdotool start, nothing more
     until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
-      python3 -c "import sys; sys.exit(0 if $(date +%s.%N) - $t0 < 30 else 1)" || break
+      ((${EPOCHREALTIME%.*} - ${t0%.*} < 30)) || break
     done
-    t1=$(date +%s.%N)
+    t1=$EPOCHREALTIME
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     python3 -c "print('%.3f' % ($t1 - $t0))"
   }
-  rm -f "$work/s_hdim" "$work/s_min"
+  rm -f "$work/s_hdim" "$work/s_min" "$work/s_ctl"
   for ((i = 0; i < runs; i++)); do
     shown hdim.exe Vemra >>"$work/s_hdim"
     shown bench_window.exe BenchWindow >>"$work/s_min"
+    shown bench_controls.exe BenchControls >>"$work/s_ctl"
   done
   h=$(median "$work/s_hdim")
   m=$(median "$work/s_min")
-  echo "  hdim.exe ${h}s, minimal window ${m}s: $(ratio "$h" "$m")x"
+  c=$(median "$work/s_ctl")
+  echo "  hdim.exe ${h}s, minimal window ${m}s: $(ratio "$h" "$m")x;" \
+    "the dialog's controls alone ${c}s: $(ratio "$h" "$c")x"
 fi
 
 # ---- write: the answer vs the to_chars + one-write floor ----
