@@ -85,6 +85,13 @@ constexpr size_t kReadPieceBytes = size_t{1} << 20;
 // piece boundaries fall on every kind of line).
 void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes);
 
+// The length to set aside for an entity array of count entries and capacity entries'
+// room, when the done bytes read so far held them, the next piece has piece bytes and
+// the file total: 0 when the array has room enough for the piece (JwwGaibuReadRoom.cpp).
+size_t EntityRoom(size_t count, size_t capacity, size_t done, size_t piece, size_t total);
+// Sets aside that room in every entity array before a piece is read.
+void MakeEntityRoom(TJGdata& jg, size_t done, size_t piece, size_t total);
+
 // Entity lines (JwwGaibuReadEnt.cpp), tried by the reader (JwwGaibuRead.cpp) after
 // every header, layer and attribute key: true when the line was taken.
 bool ReadEntityLine(TJGdata& jg, const TTokenLine& tl);
