@@ -46,7 +46,7 @@ TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3
 // attributes (a numbered type brings its own size and colour, anything else the free
 // size and colour), then position, direction, font and string.
 void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2, double y2,
-                   const std::u16string& st);
+                   std::u16string_view st);
 
 // ---- The reader: one line of JWC_TEMP.TXT as tokens (JwwGaibuTokenize.cpp) ----
 
