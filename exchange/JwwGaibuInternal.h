@@ -53,22 +53,26 @@ void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, doub
 // A line holds at most this many tokens, t0 to t399; the rest of a longer line is dropped.
 constexpr int32_t kMaxTokens = 400;
 
+// The tokens lie in the line itself, which must outlive them; only a token that a
+// quotation mark interrupts (ab"cd) is put together apart, in joined.
 struct TTokenLine {
-    std::u16string buf;             // the characters of all tokens, back to back
-    int32_t pos[kMaxTokens + 1]{};  // token k is buf[pos[k] .. pos[k + 1])
-    int32_t n = 0;                  // token count
-    int32_t lit = -1;               // the token in which the literal part began, -1 for none
+    const char16_t* at[kMaxTokens]{};  // where token k begins
+    int32_t len[kMaxTokens]{};         // and its length
+    int32_t n = 0;                     // token count
+    int32_t lit = -1;                  // the token in which the literal part began, -1 for none
+    std::u16string joined;
 
     // Token k; empty for k at or beyond n.
     std::u16string_view t(int32_t k) const {
         if (k < 0 || k >= n) return {};
-        return {buf.data() + pos[k], static_cast<size_t>(pos[k + 1] - pos[k])};
+        return {at[k], static_cast<size_t>(len[k])};
     }
     std::u16string s(int32_t k) const { return std::u16string(t(k)); }
 };
 
 // Cuts one line into tokens (blanks and tabs separate; a quotation mark or an equals
-// sign makes the rest of the line part of the current token).
+// sign makes the rest of the line part of the current token). The tokens point into
+// p[0 .. len), which must stay as it is while they are read.
 void TokenizeLine(const char16_t* p, size_t len, TTokenLine& tl);
 
 // TextToFloat and TextToInt of a token, read where it lies.
