@@ -18,11 +18,11 @@ size_t EntityRoom(size_t count, size_t capacity, size_t done, size_t piece, size
     const size_t soon = count + static_cast<size_t>(perByte * static_cast<double>(piece) * 2) + 1000;
     if (soon <= capacity) return 0;
     // A tenth more than the projection, as the kinds are seldom spread quite evenly; never
-    // less than half as much again, so that a file the projection misses still grows
-    // geometrically.
+    // less than twice the room, so that where the projection falls short the array still
+    // grows as it would by itself.
     const double rest = static_cast<double>(std::max(total, done + piece));
     const size_t projected = static_cast<size_t>(perByte * rest * 1.1) + 1000;
-    const size_t want = std::max({soon, projected, capacity + capacity / 2});
+    const size_t want = std::max({soon, projected, 2 * capacity});
     return (want + 999) / 1000 * 1000;
 }
 

@@ -16,8 +16,8 @@ TEST(EntityRoom, FromTheShareOfTheFileRead) {
         // 1% of an entry a byte, over 50 MB and a tenth more, and a step.
         {"the projection for the whole file", 10000, 16000, 1000000, 1000000, 50000000, 551000},
         // Without the file's size: the next piece, twice as dense, and a step.
-        {"size unknown", 10000, 16000, 1000000, 1000000, 0, 31000},
-        {"half as much again at the least", 99000, 100000, 9900000, 100000, 10000000, 150000},
+        {"size unknown", 10000, 12000, 1000000, 1000000, 0, 31000},
+        {"twice the room at the least", 99000, 100000, 9900000, 100000, 10000000, 200000},
         {"a multiple of a step", 10, 1000, 1000, 1000, 1234567, 15000},
     };
     for (const auto& c : cases) EXPECT_EQ(EntityRoom(c.count, c.capacity, c.done, c.piece, c.total), c.room) << c.what;
