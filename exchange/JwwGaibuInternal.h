@@ -62,9 +62,10 @@ struct TTokenLine {
     int32_t lit = -1;                  // the token in which the literal part began, -1 for none
     std::u16string joined;
 
-    // Token k; empty for k at or beyond n.
+    // Token k; empty for k at or beyond n. (n never exceeds kMaxTokens; the compiler
+    // is told so too.)
     std::u16string_view t(int32_t k) const {
-        if (k < 0 || k >= n) return {};
+        if (k < 0 || k >= n || k >= kMaxTokens) return {};
         return {at[k], static_cast<size_t>(len[k])};
     }
     std::u16string s(int32_t k) const { return std::u16string(t(k)); }
