@@ -13,15 +13,15 @@
 
 size_t EntityRoom(size_t count, size_t capacity, size_t done, size_t piece, size_t total) {
     if (count == 0 || done == 0) return 0;
-    const double perByte = static_cast<double>(count) / static_cast<double>(done);
-    // The next piece twice as dense as the file so far, and one step of the length.
-    const size_t soon = count + static_cast<size_t>(perByte * static_cast<double>(piece) * 2) + 1000;
+    // Kinds are seldom spread quite evenly: a tenth more than the share so far.
+    const double perByte = 1.1 * static_cast<double>(count) / static_cast<double>(done);
+    // What the next piece will likely bring, and one step of the length.
+    const size_t soon = count + static_cast<size_t>(perByte * static_cast<double>(piece)) + 1000;
     if (soon <= capacity) return 0;
-    // A tenth more than the projection, as the kinds are seldom spread quite evenly; never
-    // less than twice the room, so that where the projection falls short the array still
-    // grows as it would by itself.
+    // The whole file at that rate; never less than twice the room, so that where the
+    // projection falls short the array still grows as it would by itself.
     const double rest = static_cast<double>(std::max(total, done + piece));
-    const size_t projected = static_cast<size_t>(perByte * rest * 1.1) + 1000;
+    const size_t projected = static_cast<size_t>(perByte * rest) + 1000;
     const size_t want = std::max({soon, projected, 2 * capacity});
     return (want + 999) / 1000 * 1000;
 }

@@ -13,10 +13,12 @@ TEST(EntityRoom, FromTheShareOfTheFileRead) {
         {"nothing read yet", 0, 0, 0, 1000000, 50000000, 0},
         {"none of the kind so far", 0, 1000, 1000000, 1000000, 50000000, 0},
         {"room enough for the next piece", 1000, 100000, 1000000, 1000000, 100000000, 0},
-        // 1% of an entry a byte, over 50 MB and a tenth more, and a step.
+        // 1% of an entry a byte and a tenth more over 1 MB, and a step: 64085 fit.
+        {"the last piece within the projection", 48000, 70000, 3500000, 1000000, 4500000, 0},
+        // 1% of an entry a byte over 50 MB and a tenth more, and a step.
         {"the projection for the whole file", 10000, 16000, 1000000, 1000000, 50000000, 551000},
-        // Without the file's size: the next piece, twice as dense, and a step.
-        {"size unknown", 10000, 12000, 1000000, 1000000, 0, 31000},
+        // Without the file's size: the part read and the next piece.
+        {"size unknown", 10000, 10000, 1000000, 1000000, 0, 23000},
         {"twice the room at the least", 99000, 100000, 9900000, 100000, 10000000, 200000},
         {"a multiple of a step", 10, 1000, 1000, 1000, 1234567, 15000},
     };
