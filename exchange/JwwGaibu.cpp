@@ -147,7 +147,7 @@ std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, dou
 
 // A text takes the running text type: a numbered type brings its own size and colour.
 void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2, double y2,
-                   const std::u16string& st) {
+                   std::u16string_view st) {
     t.cc = jg.w_Mbs;
     t.cn = jg.w_Mjs;
     if (t.cn >= 1 && t.cn <= 10) {
@@ -167,5 +167,5 @@ void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, doub
     t.x2 = x2;
     t.y2 = y2;
     t.fo = jg.w_Font;
-    t.st = st;
+    t.st.assign(st);
 }

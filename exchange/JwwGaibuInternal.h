@@ -46,29 +46,34 @@ TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3
 // attributes (a numbered type brings its own size and colour, anything else the free
 // size and colour), then position, direction, font and string.
 void SetTextFields(const TJGdata& jg, TJwwEntText& t, double x1, double y1, double x2, double y2,
-                   const std::u16string& st);
+                   std::u16string_view st);
 
 // ---- The reader: one line of JWC_TEMP.TXT as tokens (JwwGaibuTokenize.cpp) ----
 
 // A line holds at most this many tokens, t0 to t399; the rest of a longer line is dropped.
 constexpr int32_t kMaxTokens = 400;
 
+// The tokens lie in the line itself, which must outlive them; only a token that a
+// quotation mark interrupts (ab"cd) is put together apart, in joined.
 struct TTokenLine {
-    std::u16string buf;             // the characters of all tokens, back to back
-    int32_t pos[kMaxTokens + 1]{};  // token k is buf[pos[k] .. pos[k + 1])
-    int32_t n = 0;                  // token count
-    int32_t lit = -1;               // the token in which the literal part began, -1 for none
+    const char16_t* at[kMaxTokens]{};  // where token k begins
+    int32_t len[kMaxTokens]{};         // and its length
+    int32_t n = 0;                     // token count
+    int32_t lit = -1;                  // the token in which the literal part began, -1 for none
+    std::u16string joined;
 
-    // Token k; empty for k at or beyond n.
+    // Token k; empty for k at or beyond n. (n never exceeds kMaxTokens; the compiler
+    // is told so too.)
     std::u16string_view t(int32_t k) const {
-        if (k < 0 || k >= n) return {};
-        return {buf.data() + pos[k], static_cast<size_t>(pos[k + 1] - pos[k])};
+        if (k < 0 || k >= n || k >= kMaxTokens) return {};
+        return {at[k], static_cast<size_t>(len[k])};
     }
     std::u16string s(int32_t k) const { return std::u16string(t(k)); }
 };
 
 // Cuts one line into tokens (blanks and tabs separate; a quotation mark or an equals
-// sign makes the rest of the line part of the current token).
+// sign makes the rest of the line part of the current token). The tokens point into
+// p[0 .. len), which must stay as it is while they are read.
 void TokenizeLine(const char16_t* p, size_t len, TTokenLine& tl);
 
 // TextToFloat and TextToInt of a token, read where it lies.
@@ -84,6 +89,13 @@ constexpr size_t kReadPieceBytes = size_t{1} << 20;
 // at a time (OpenTempFile passes kReadPieceBytes; a test passes small ones so that
 // piece boundaries fall on every kind of line).
 void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes);
+
+// The length to set aside for an entity array of count entries and capacity entries'
+// room, when the done bytes read so far held them, the next piece has piece bytes and
+// the file total: 0 when the array has room enough for the piece (JwwGaibuReadRoom.cpp).
+size_t EntityRoom(size_t count, size_t capacity, size_t done, size_t piece, size_t total);
+// Sets aside that room in every entity array before a piece is read.
+void MakeEntityRoom(TJGdata& jg, size_t done, size_t piece, size_t total);
 
 // Entity lines (JwwGaibuReadEnt.cpp), tried by the reader (JwwGaibuRead.cpp) after
 // every header, layer and attribute key: true when the line was taken.

@@ -406,7 +406,9 @@ namespace {
 // into one kept buffer and read.
 class TPieceReader {
    public:
-    TPieceReader(TJGdata& jg, size_t pieceBytes) : jg_(jg), pieceBytes_(pieceBytes) {}
+    // fileBytes: the size of the whole file, for setting aside room; 0 when unknown.
+    TPieceReader(TJGdata& jg, size_t pieceBytes, size_t fileBytes)
+        : jg_(jg), pieceBytes_(pieceBytes), fileBytes_(fileBytes) {}
 
     // False once a NUL has ended the text: the rest of the file is not wanted.
     bool Feed(const char* data, size_t size) {
@@ -431,12 +433,15 @@ class TPieceReader {
     bool Decode(size_t end) {
         DecodeTextInto(bytes_.data(), end, enc_, text_);
         bytes_.erase(0, end);
+        MakeEntityRoom(jg_, done_, end, fileBytes_);
+        done_ += end;
         ended_ = !ReadLines(jg_, text_.data(), text_.size());  // a NUL ends the text
         return !ended_;
     }
 
     TJGdata& jg_;
-    const size_t pieceBytes_;
+    const size_t pieceBytes_, fileBytes_;
+    size_t done_ = 0;  // bytes of the pieces read before
     bool started_ = false, ended_ = false;
     TTextEncoding enc_ = TTextEncoding::Ansi;
     std::string bytes_;    // read and not yet decoded: less than a piece and a part
@@ -446,7 +451,7 @@ class TPieceReader {
 }  // namespace
 
 void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
-    TPieceReader reader(jg, pieceBytes);
+    TPieceReader reader(jg, pieceBytes, bytes.size());
     // The first part is long enough to hold any byte-order mark, as a file's first part is.
     size_t pos = 0;
     for (size_t part = std::max<size_t>(pieceBytes, 4); pos < bytes.size(); part = pieceBytes) {
@@ -463,7 +468,8 @@ void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FilePresent(fn)) return false;
-    TPieceReader reader(*this, kReadPieceBytes);
+    const int64_t fileBytes = FileByteCount(fn);
+    TPieceReader reader(*this, kReadPieceBytes, fileBytes > 0 ? static_cast<size_t>(fileBytes) : 0);
     const bool read =
         ReadFileParts(fn, kReadPieceBytes, [&](const char* data, size_t size) { return reader.Feed(data, size); });
     reader.Finish();

@@ -57,7 +57,7 @@ int32_t TextKind(std::u16string_view t0) {
 
 // Position, direction and string of a text or a dimension's value text, as read.
 void SetTextFields(TJGdata& jg, TJwwEntText& e, const TTokenLine& tl) {
-    ::SetTextFields(jg, e, TokFloat(tl.t(1)), TokFloat(tl.t(2)), TokFloat(tl.t(3)), TokFloat(tl.t(4)), tl.s(5));
+    ::SetTextFields(jg, e, TokFloat(tl.t(1)), TokFloat(tl.t(2)), TokFloat(tl.t(3)), TokFloat(tl.t(4)), tl.t(5));
 }
 
 void ReadText(TJGdata& jg, const TTokenLine& tl, int32_t kind) {

@@ -34,6 +34,8 @@ int32_t SurrogateKind(const std::u16string& text);
 
 // ---- Files (never raise; paths are UTF-16) ----
 bool FilePresent(const std::u16string& path);
+// The size of a file in bytes; -1 when it is no file or cannot be looked at.
+int64_t FileByteCount(const std::u16string& path);
 bool RemoveFile(const std::u16string& path);
 // RemoveFile, and where a read-only attribute (Windows) refuses it, that one file's
 // attribute cleared and the file removed; put back when the file still cannot go.

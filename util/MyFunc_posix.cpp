@@ -197,6 +197,13 @@ bool FilePresent(const std::u16string& path) {
     return stat(PathBytes(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+int64_t FileByteCount(const std::u16string& path) {
+    if (path.empty()) return -1;
+    struct stat st;
+    if (stat(PathBytes(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
 // unlink, not remove(): an empty folder must not go.
 bool RemoveFile(const std::u16string& path) {
     if (path.empty()) return false;

@@ -144,6 +144,19 @@ bool FilePresent(const std::u16string& path) {
     return ok;
 }
 
+// Through an opened handle, so that a symbolic link gives the size of its target.
+int64_t FileByteCount(const std::u16string& path) {
+    if (path.empty()) return -1;
+    const HANDLE h = CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(h, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(h);
+    if (!ok) return -1;
+    return static_cast<int64_t>(uint64_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow);
+}
+
 bool RemoveFile(const std::u16string& path) {
     if (path.empty()) return false;
     return DeleteFileW(WidePath(path).c_str()) != 0;

@@ -60,3 +60,25 @@ TEST(Tokenizer, KeepsTheFirst400Tokens) {
     EXPECT_EQ(tl.n, 400);
     EXPECT_EQ(tl.t(399), u"x");
 }
+
+// Tokens are read where they lie in the line; only a token that a quotation mark
+// interrupts is put together apart, and that store serves line after line.
+TEST(Tokenizer, TokensLieInTheLine) {
+    TTokenLine tl;
+    const std::u16string line = u"  ci 10\t20 =a b";
+    TokenizeLine(line.data(), line.size(), tl);
+    ASSERT_EQ(tl.n, 4);
+    EXPECT_EQ(tl.t(0).data(), line.data() + 2);
+    EXPECT_EQ(tl.t(2).data(), line.data() + 8);
+    EXPECT_EQ(tl.t(3).data(), line.data() + 11);
+    EXPECT_EQ(tl.t(3), u"=a b");
+    EXPECT_EQ(tl.lit, 3);
+
+    const std::u16string joined = u"ch 1 2 ab\"cd ef", shorter = u"x\"y";
+    TokenizeLine(joined.data(), joined.size(), tl);
+    EXPECT_EQ(tl.t(3), u"abcd ef");
+    TokenizeLine(shorter.data(), shorter.size(), tl);
+    EXPECT_EQ(tl.n, 1);
+    EXPECT_EQ(tl.t(0), u"xy");
+    EXPECT_EQ(tl.lit, 0);
+}

@@ -43,6 +43,17 @@ TEST_F(FileFunctions, FilePresent) {
     EXPECT_FALSE(FilePresent(u""));
 }
 
+TEST_F(FileFunctions, FileByteCount) {
+    Write(u"JWC_TEMP.TXT", std::string(70001, 'x'));
+    Write(u"空.txt", "");
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(FileByteCount(PathOf(u"JWC_TEMP.TXT")), 70001);
+    EXPECT_EQ(FileByteCount(PathOf(u"空.txt")), 0);
+    EXPECT_EQ(FileByteCount(PathOf(u"folder")), -1);  // a folder is not a file
+    EXPECT_EQ(FileByteCount(PathOf(u"missing.txt")), -1);
+    EXPECT_EQ(FileByteCount(u""), -1);
+}
+
 TEST_F(FileFunctions, RemoveFile) {
     Write(u"設定.dat", "x");
     fs::create_directory(dir / "folder");
