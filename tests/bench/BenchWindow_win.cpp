@@ -3,33 +3,10 @@
 // register a class, create one window with one label in each of the dialog's two
 // fonts (the system's font start is the platform's cost, not the program's), show
 // it, run the message loop. Escape or closing ends it.
-#include <windows.h>
-
-namespace {
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_KEYDOWN:
-            if (wParam == VK_ESCAPE) DestroyWindow(window);
-            return 0;
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
-
-}  // namespace
+#include "BenchWindow_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"BenchWindow";
-    if (!RegisterClassExW(&wc)) return 1;
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"BenchWindow", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 400, 300, nullptr, nullptr, instance, nullptr);
+    HWND window = bench::CreateMainWindow(instance, L"BenchWindow", 0, 400, 300);
     if (!window) return 1;
     const wchar_t* const faces[] = {L"Tahoma", L"ＭＳ ゴシック"};
     for (int i = 0; i < 2; ++i) {
@@ -40,12 +17,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faces[i]);
         SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
+    return bench::ShowAndRun(window);
 }
