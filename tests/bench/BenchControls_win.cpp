@@ -1,8 +1,9 @@
 // bench_controls.exe: the second peer of hdim.exe's start in tools/bench.sh, the
 // platform's own cost of the dialog's controls. With the same manifest (common
 // controls 6) and the same kinds and numbers of controls in the same two fonts, it
-// makes each control empty, sets its font, places it, shows the window and runs the
-// message loop; it reads no file and fills no control. Escape or closing ends it.
+// makes each control at its place in its font (a combo box placed once its font is
+// set, as the dialog does), shows the window and runs the message loop; it reads no
+// file and fills no control. Escape or closing ends it.
 #include <windows.h>
 #include <commctrl.h>
 
