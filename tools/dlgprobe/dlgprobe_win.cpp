@@ -163,8 +163,8 @@ std::wstring Describe(HWND h, HWND form) {
         line += L"],\"sel\":" + Num(SendMessageW(h, CB_GETCURSEL, 0, 0));
         RECT dropped{};  // the list as it drops down, in screen coordinates
         SendMessageW(h, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-        line += L",\"dropped_h\":" + Num(dropped.bottom - dropped.top) +
-                L",\"item_h\":" + Num(SendMessageW(h, CB_GETITEMHEIGHT, 0, 0));
+        line += L",\"dropped_h\":" + Num(dropped.bottom - dropped.top) + L",\"item_h\":" +
+                Num(SendMessageW(h, CB_GETITEMHEIGHT, 0, 0));
     } else if (lstrcmpiW(cls.c_str(), L"Edit") == 0) {
         line += L",\"limit\":" + Num(SendMessageW(h, EM_GETLIMITTEXT, 0, 0));
     } else if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
