@@ -9,26 +9,12 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "JwwGaibu.h"
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
-
-// One line is composed at a time; the buffers keep their capacity so the many
-// lines of a large answer cost no allocation besides the stored copy. Lines of
-// numbers only are composed as ASCII bytes, the command buffer's own form.
-static std::string& NumberLine(const char* key) {
-    static std::string buf;
-    buf.assign(key);
-    return buf;
-}
-
-static std::u16string& TextLine(const char16_t* key) {
-    static std::u16string buf;
-    buf.assign(key);
-    return buf;
-}
 
 // Appends the values, each after one blank ("key v1 v2 ..."); with no key the
 // first value opens the line.
@@ -40,10 +26,28 @@ static void AppendValues(TLine& s, std::initializer_list<double> values) {
     }
 }
 
-static void AppendCode(std::string& s, int32_t cod) {
-    char buf[16];
-    s += ' ';
-    s.append(buf, std::to_chars(buf, buf + sizeof buf, cod).ptr);
+// Sends the line "key v1 v2 ..." and, when given, an integer code after the values.
+// A line of numbers is composed as ASCII bytes, the command buffer's own form, in a
+// buffer that keeps its capacity: the many lines of a large answer cost no allocation
+// besides the stored copy.
+static void SendNumbers(TJGdata& jg, const char* key, std::initializer_list<double> values,
+                        std::optional<int32_t> code = std::nullopt) {
+    static std::string line;
+    line.assign(key);
+    AppendValues(line, values);
+    if (code) {
+        char buf[16];
+        line += ' ';
+        line.append(buf, std::to_chars(buf, buf + sizeof buf, *code).ptr);
+    }
+    SendMemAscii(jg, line);
+}
+
+// A line with a text is composed in UTF-16, in a buffer that keeps its capacity.
+static std::u16string& TextLine(const char16_t* key) {
+    static std::u16string buf;
+    buf.assign(key);
+    return buf;
 }
 
 static const char16_t* TextKey(int32_t no) {
@@ -53,9 +57,7 @@ static const char16_t* TextKey(int32_t no) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     if (SamePoint(x1, y1, x2, y2)) return;
-    std::string& s = NumberLine("");
-    AppendValues(s, {x1, y1, x2, y2});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_PLineStart() { SendMem(u"pl"); }
@@ -89,35 +91,24 @@ void TJGdata::S_PLine() {
     S_PLineEnd();
 }
 
-void TJGdata::S_Ten(double x, double y) {
-    std::string& s = NumberLine("pt");
-    AppendValues(s, {x, y});
-    SendMemAscii(*this, s);
-}
+void TJGdata::S_Ten(double x, double y) { SendNumbers(*this, "pt", {x, y}); }
 
 // Marker codes the host does not know become -3; a size factor of zero would
 // make the marker vanish, so it becomes 1.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
     if (cod < -7 || cod > 11) cod = -3;
     if (std::fabs(bai) <= kEps) bai = 1;
-    std::string& s = NumberLine("pt");
-    AppendValues(s, {x, y, bai, ang});
-    AppendCode(s, cod);
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "pt", {x, y, bai, ang}, cod);
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
     if (r <= kEps) return;
-    std::string& s = NumberLine("ci");
-    AppendValues(s, {x, y, r});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
     if (r <= kEps || std::fabs(h) <= kEps) return;
-    std::string& s = NumberLine("ci");
-    AppendValues(s, {x, y, r, sa, ea, h, ka});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "ci", {x, y, r, sa, ea, h, ka});
 }
 
 // The text runs to the end of the line after the quotation mark, blanks and
@@ -146,9 +137,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);
     SendMem(u"msg");
-    std::string& line = NumberLine("");
-    AppendValues(line, {lx1, ly1, lx2, ly2});
-    SendMemAscii(*this, line);
+    SendNumbers(*this, "", {lx1, ly1, lx2, ly2});
     std::u16string& s = TextLine(u"cs");
     AppendValues(s, {tx1, ty1, tx2, ty2});
     s += u" \"";
@@ -158,16 +147,12 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
     if (SamePoint(x1, y1, x2, y2)) return;
-    std::string& s = NumberLine("sl");
-    AppendValues(s, {x1, y1, x2, y2});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
-    std::string& s = NumberLine("sl");
-    AppendValues(s, {x1, y1, x2, y2, x3, y3});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "sl", {x1, y1, x2, y2, x3, y3});
 }
 
 TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
@@ -195,9 +180,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
     const TSolidCorners c = ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4);
     if (c.n == 3) return S_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
     if (c.n == 0) return;
-    std::string& s = NumberLine("sl");
-    AppendValues(s, {x1, y1, x2, y2, x3, y3, x4, y4});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "sl", {x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
 // Circular and ring solids: centre, radius, flatness, tilt, the two angles, and
@@ -207,19 +190,13 @@ static bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
-    std::string& s = NumberLine("sc");
-    AppendValues(s, {x, y, r, h, ka, sa, da});
-    AppendCode(s, cod);
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "sc", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
     if (FlatOrEmpty(r, h)) return;
     if (cod != 0 && cod != 100) return;
-    std::string& s = NumberLine("se");
-    AppendValues(s, {x, y, r, h, ka, sa, da});
-    AppendCode(s, cod);
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "se", {x, y, r, h, ka, sa, da}, cod);
 }
 
 // A ring needs an inner radius strictly between 0 and the outer one.
@@ -229,14 +206,10 @@ static bool BadRing(double r, double h, double ri) {
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
-    std::string& s = NumberLine("so");
-    AppendValues(s, {x, y, r, h, ka, sa, da, ri});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "so", {x, y, r, h, ka, sa, da, ri});
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
     if (BadRing(r, h, ri)) return;
-    std::string& s = NumberLine("sg");
-    AppendValues(s, {x, y, r, h, ka, sa, da, ri});
-    SendMemAscii(*this, s);
+    SendNumbers(*this, "sg", {x, y, r, h, ka, sa, da, ri});
 }
