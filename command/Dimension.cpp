@@ -1,6 +1,6 @@
 // The dimension from the three indicated points to the command lines written back into
-// the host's exchange file: BuildDimension puts them into the command buffer, RunGaibuProc
-// adds the dialog's messages and writes the file.
+// the host's exchange file: BuildDimension puts them into the command buffer; the dialog
+// adds its messages and writes the file.
 //   point 1, point 2   the measured points (start end, end end)
 //   point 3            a point on the dimension line
 // The dimension line runs in the measured direction θ: the host's axis angle (hdim), a
@@ -85,18 +85,18 @@ double EndAngle(double dx, double dy, bool reversed) {
 }
 
 void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale) {
-    if (reversed && s.RevOver > kEps) {
+    if (reversed && s.ReverseOverrun > kEps) {
         const double phi = Rad(angle + 180);
         jg.S_Attr(kDimensionAttr);
-        jg.S_Line(a.x, a.y, a.x + s.RevOver * PortableCos(phi), a.y + s.RevOver * PortableSin(phi));
+        jg.S_Line(a.x, a.y, a.x + s.ReverseOverrun * PortableCos(phi), a.y + s.ReverseOverrun * PortableSin(phi));
     }
     if (style == 0) {
         // Line arrows follow the layer group's scale but never the marker magnification.
-        const double len = s.ArrowLen * scale;
-        const double phi1 = Rad(angle + 180 + s.ArrowAng);
+        const double len = s.ArrowLength * scale;
+        const double phi1 = Rad(angle + 180 + s.ArrowAngle);
         jg.S_Attr(kDimensionAttr);
         jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi1), a.y + len * PortableSin(phi1));
-        const double phi2 = Rad(angle + 180 - s.ArrowAng);
+        const double phi2 = Rad(angle + 180 - s.ArrowAngle);
         jg.S_Attr(kDimensionAttr);
         jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi2), a.y + len * PortableSin(phi2));
     } else if (style >= 1 && style <= 11) {
@@ -112,28 +112,28 @@ std::u16string UnlessBlank(const std::u16string& text) { return StripSpaces(text
 
 double CurrentScale(const TJGdata& jg) { return (jg.CurLGrp >= 0 && jg.CurLGrp < 16) ? jg.LGrpScale[jg.CurLGrp] : 1.0; }
 
-TDimSnapshot TakeDimSnapshot(const TForm1& form, double scale) {
+TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     TDimSnapshot s;
-    s.StartStyle = form.ComboBox1.ItemIndex;
-    s.EndStyle = form.ComboBox2.ItemIndex;
-    s.MarkScale = TextToFloat(form.Edit1.Text);
-    s.ArrowLen = TextToFloat(form.Edit7.Text);
-    s.ArrowAng = TextToFloat(form.Edit8.Text);
-    s.TextTypeChoice = form.ComboBox3.ItemIndex;
-    s.PreText = UnlessBlank(form.Edit2.Text);
-    s.PostText = UnlessBlank(form.Edit3.Text);
-    s.Decimals = form.ComboBox4.ItemIndex;
-    s.RoundMode = form.ComboBox5.ItemIndex;
-    s.ZeroShow = form.RadioGroup1.ItemIndex;
-    s.UnitIndex = form.RadioGroup2.ItemIndex;
-    s.GroupThousands = form.CheckBox1.Checked;
-    s.AddUnit = form.CheckBox2.Checked;
-    s.FullWidth = form.CheckBox3.Checked;
-    s.AsDimEntity = form.CheckBox4.Checked;
-    s.TextGap = TextToFloat(form.Edit4.Text) * scale;
-    s.ExtGap = TextToFloat(form.Edit5.Text) * scale;
-    s.ExtOver = TextToFloat(form.Edit6.Text) * scale;
-    s.RevOver = TextToFloat(form.Edit9.Text) * scale;
+    s.StartMark = state.StartMark.ItemIndex;
+    s.EndMark = state.EndMark.ItemIndex;
+    s.MarkScale = TextToFloat(state.MarkScale.Text);
+    s.ArrowLength = TextToFloat(state.ArrowLength.Text);
+    s.ArrowAngle = TextToFloat(state.ArrowAngle.Text);
+    s.TextType = state.TextType.ItemIndex;
+    s.Prefix = UnlessBlank(state.Prefix.Text);
+    s.Suffix = UnlessBlank(state.Suffix.Text);
+    s.Precision = state.Precision.ItemIndex;
+    s.Rounding = state.Rounding.ItemIndex;
+    s.ZeroShow = state.ZeroShow.ItemIndex;
+    s.Unit = state.Unit.ItemIndex;
+    s.GroupThousands = state.GroupThousands.Checked;
+    s.AddUnit = state.AddUnit.Checked;
+    s.FullWidth = state.FullWidth.Checked;
+    s.AsDimEntity = state.AsDimEntity.Checked;
+    s.TextGap = TextToFloat(state.TextGap.Text) * scale;
+    s.ExtGap = TextToFloat(state.ExtGap.Text) * scale;
+    s.ExtOver = TextToFloat(state.ExtOver.Text) * scale;
+    s.ReverseOverrun = TextToFloat(state.ReverseOverrun.Text) * scale;
     return s;
 }
 
@@ -166,14 +166,14 @@ TDimTextType ChooseTextType(int32_t choice, const TJGdata& jg) {
 // are added after the full-width conversion and stay as the user typed them.
 std::u16string DimValueText(double len, const TDimSnapshot& s) {
     double length = len;
-    if (s.UnitIndex == 1) length = length / 1000;
-    const double v = RoundDigits(length, s.Decimals, s.RoundMode);
-    std::u16string text = s.GroupThousands ? FormatGrouped(v, s.Decimals) : FormatFixed(v, s.Decimals);
+    if (s.Unit == 1) length = length / 1000;
+    const double v = RoundDigits(length, s.Precision, s.Rounding);
+    std::u16string text = s.GroupThousands ? FormatGrouped(v, s.Precision) : FormatFixed(v, s.Precision);
     if (s.ZeroShow == 0) text = TrimFractionZeros(text);
     if (s.FullWidth) text = ToFullWidth(text);
-    text = s.PreText + text;
-    if (s.AddUnit) text += s.UnitIndex == 1 ? u"ｍ" : u"mm";
-    text += s.PostText;
+    text = s.Prefix + text;
+    if (s.AddUnit) text += s.Unit == 1 ? u"ｍ" : u"mm";
+    text += s.Suffix;
     return text;
 }
 
@@ -187,7 +187,7 @@ double TextAngleDeg(double theta) {
 double EndExtent(int32_t style, const TDimSnapshot& s, double scale) {
     double base = 0;
     switch (style) {
-        case 0: base = s.ArrowLen * PortableCos(Rad(s.ArrowAng)); break;
+        case 0: base = s.ArrowLength * PortableCos(Rad(s.ArrowAngle)); break;
         case 1:
         case 6:
         case 9:
@@ -226,7 +226,7 @@ void WriteExtensionLine(TJGdata& jg, const TDimEnd& e) {
 // The dimension line and its value text, centred on the line by its run length and raised
 // by TextGap; or one dimension entity carrying both.
 void WriteLineAndValue(TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnapshot& s, double scale) {
-    const TDimTextType tt = ChooseTextType(s.TextTypeChoice, jg);
+    const TDimTextType tt = ChooseTextType(s.TextType, jg);
     const std::u16string value = DimValueText(PointDistance(a1.x, a1.y, a2.x, a2.y), s);
     const double tl = TextRunLength(value, tt.W, tt.D);
     const double alpha = TextAngleDeg(theta);
@@ -251,12 +251,12 @@ void WriteLineAndValue(TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnap
 // Marks that do not fit between the ends are turned round and drawn outside.
 void WriteEnds(TJGdata& jg, TPt a1, TPt a2, const TDimSnapshot& s, double scale) {
     const bool reversed =
-        EndExtent(s.StartStyle, s, scale) + EndExtent(s.EndStyle, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
+        EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
     const double ang1 = EndAngle(a1.x - a2.x, a1.y - a2.y, reversed);
     const double ang2 = EndAngle(a2.x - a1.x, a2.y - a1.y, reversed);
-    DrawEnd(jg, a1, ang1, s.StartStyle, reversed, s, scale);
+    DrawEnd(jg, a1, ang1, s.StartMark, reversed, s, scale);
     jg.S_Attr(kDimensionAttr);
-    DrawEnd(jg, a2, ang2, s.EndStyle, reversed, s, scale);
+    DrawEnd(jg, a2, ang2, s.EndMark, reversed, s, scale);
 }
 
 }  // namespace
@@ -275,14 +275,19 @@ double MeasuredDirection(TDimKind kind, const TJGdata& jg) {
     }
 }
 
-bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind, const std::function<void()>& beforeCommands) {
+const char16_t* RefusalMessage(TBuildResult result) {
+    return result == TBuildResult::ZeroLength ? kZeroLengthMessage : nullptr;
+}
+
+TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
+                            const std::function<void()>& beforeCommands) {
     const double scale = CurrentScale(jg);
     const double theta = MeasuredDirection(kind, jg);
     const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
     const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
     const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
     // The host cannot draw a dimension of length zero.
-    if (std::fabs(PointDistance(e1.A.x, e1.A.y, e2.A.x, e2.A.y)) < kEps) return false;
+    if (std::fabs(PointDistance(e1.A.x, e1.A.y, e2.A.x, e2.A.y)) < kEps) return TBuildResult::ZeroLength;
 
     if (beforeCommands) beforeCommands();
     WriteHostAttributes(jg);
@@ -292,18 +297,5 @@ bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind, const std
     WriteEnds(jg, e1.A, e2.A, s, scale);
     // Hand the host its own text type back.
     jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
-    return true;
-}
-
-void TForm1::RunGaibuProc() {
-    if (!JG) return;
-    TJGdata& jg = *JG;
-    const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
-    if (!BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); })) {
-        // The exchange file stays as the host wrote it.
-        if (Window) Window->ShowQuestion(u"寸法が「0」になりますので作図出来ません");
-        return;
-    }
-    ShowStatus(u"ファイル生成中です");
-    jg.SaveTempFile(ExchangeFilePath());
+    return TBuildResult::Drawn;
 }

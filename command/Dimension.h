@@ -1,24 +1,27 @@
-// The dimension: the dialog snapshot and the steps that RunGaibuProc (Dimension.cpp)
-// takes from the indicated points to the host's command lines.
+// The dimension: the snapshot of the settings that the construction reads, and the
+// steps from the indicated points to the host's command lines.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "Unit1.h"
+#include "DimKind.h"
+#include "DimState.h"
+#include "JwwGaibu.h"
 
-// The dialog's settings, read once when the construction starts. The four distances
-// are already multiplied by the current layer group's scale (drawing units).
+// The settings, read once when the construction starts, by the names of TDimState. The
+// four distances are already multiplied by the current layer group's scale (drawing units).
 struct TDimSnapshot {
-    int32_t StartStyle = 0, EndStyle = 0;  // 0 line arrow, 1..11 point marker code
-    double MarkScale = 1;                  // point markers only
-    double ArrowLen = 3, ArrowAng = 15;    // paper mm, degrees
-    int32_t TextTypeChoice = 0;            // 0 the host's current type, 1..10 a numbered type
-    std::u16string PreText, PostText;      // empty when blank
-    int32_t Decimals = 3, RoundMode = 2, ZeroShow = 0, UnitIndex = 0;
+    int32_t StartMark = 0, EndMark = 0;  // 0 line arrow, 1..11 point marker code
+    double MarkScale = 1;                // point markers only
+    double ArrowLength = 3;              // paper mm
+    double ArrowAngle = 15;              // degrees
+    int32_t TextType = 0;                // 0 the host's current type, 1..10 a numbered type
+    std::u16string Prefix, Suffix;       // empty when blank
+    int32_t Precision = 3, Rounding = 2, ZeroShow = 0, Unit = 0;
     bool GroupThousands = false, AddUnit = false, FullWidth = false, AsDimEntity = false;
-    double TextGap = 0, ExtGap = 0, ExtOver = 0, RevOver = 0;
+    double TextGap = 0, ExtGap = 0, ExtOver = 0, ReverseOverrun = 0;
 };
 
 // The text type the value is written with: number 0 (free) or 1..10, sizes in paper mm.
@@ -28,9 +31,19 @@ struct TDimTextType {
     int32_t C = 0;
 };
 
+// What became of a construction.
+enum class TBuildResult {
+    Drawn,      // the commands are in the buffer
+    ZeroLength  // nothing to measure: the buffer is left as it was
+};
+
+// The message the dialog shows instead of drawing; nullptr for Drawn.
+const char16_t* RefusalMessage(TBuildResult result);
+inline const char16_t* const kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
+
 // Drawing units per paper millimetre in the host's current layer group.
 double CurrentScale(const TJGdata& jg);
-TDimSnapshot TakeDimSnapshot(const TForm1& form, double scale);
+TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale);
 TDimTextType ChooseTextType(int32_t choice, const TJGdata& jg);
 // The value text for a dimension line of length len (drawing units).
 std::u16string DimValueText(double len, const TDimSnapshot& s);
@@ -42,8 +55,7 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // horizontal command, a right angle more for the vertical one, and the direction from
 // indicated point 1 to point 2 for the aligned one.
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
-// The whole construction into jg's command buffer, nothing shown and no file written:
-// false when the dimension has length zero (the buffer is left as it was). beforeCommands
-// runs once the dimension is known to be drawable, before its first command.
-bool BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
-                    const std::function<void()>& beforeCommands = nullptr);
+// The whole construction into jg's command buffer, nothing shown and no file written.
+// beforeCommands runs once the dimension is known to be drawable, before its first command.
+TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
+                            const std::function<void()>& beforeCommands = nullptr);

@@ -1,10 +1,10 @@
-// Program entry of hdim.exe, vdim.exe and adim.exe: one window, Form1, and its message
-// loop. The host starts the command without arguments and waits for it to end.
+// Program entry of hdim.exe, vdim.exe and adim.exe: one window, the settings dialog,
+// and its message loop. The host starts the command without arguments and waits for it to end.
 #include <windows.h>
 #include <commctrl.h>
 
-#include "Unit1.h"
-#include "Unit1_win.h"
+#include "DimDialog_win.h"
+#include "DimKind.h"
 
 // Each exe is built for one kind of dimension (command/CMakeLists.txt); neither the
 // command line nor the file's name, which users change, can turn one into another.
@@ -39,16 +39,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&icc);
 
-    HWND form = CreateForm1(instance, kKind);
-    if (!form) return 0;
-    ShowWindow(form, SW_SHOWNORMAL);
-    UpdateWindow(form);
+    HWND dialog = CreateDimDialog(instance, kKind);
+    if (!dialog) return 0;
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    UpdateWindow(dialog);
 
     // IsDialogMessage gives the dialog keys: Tab, Enter for OK, Esc for Cancel,
     // Alt+Y and Alt+N.
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsWindow(form) && IsDialogMessageW(form, &msg)) continue;
+        if (IsWindow(dialog) && IsDialogMessageW(dialog, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -4,11 +4,10 @@
 // drawing list. The dialog's own data object and the exchange file are never touched.
 #include "Preview.h"
 
+#include "DimChecks.h"
 #include "Dimension.h"
 
 namespace {
-
-const char16_t* const kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
 
 // What the reader took from the host's file: everything the construction may consult,
 // none of the selected entities (it draws no entity of the host's).
@@ -48,23 +47,24 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
 
 }  // namespace
 
-TPreview TPreviewMaker::Make(const TForm1& form) {
+TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
     TPreview p;
-    const TCheckResult check = form.CheckSettings();
+    const TCheckResult check = CheckSettings(settings);
     if (!check.ok) {
         p.Message = check.message;
         return p;
     }
-    if (!form.JG) return p;
-    const TJGdata& host = *form.JG;
+    if (!hostData) return p;
+    const TJGdata& host = *hostData;
 
     // DataInit keeps the arrays' memory: the entity arrays grow by a thousand entries at
     // once, and fresh ones on every keystroke would cost more than all the rest.
     Scratch.DataInit();
     CopyHostState(host, Scratch);
     Scratch.S_Init();
-    if (!BuildDimension(Scratch, TakeDimSnapshot(form, CurrentScale(host)), form.Kind)) {
-        p.Message = kZeroLengthMessage;
+    const TBuildResult built = BuildDimension(Scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
+    if (built != TBuildResult::Drawn) {
+        p.Message = RefusalMessage(built);
         return p;
     }
 
@@ -83,4 +83,6 @@ TPreview TPreviewMaker::Make(const TForm1& form) {
     return p;
 }
 
-TPreview MakePreview(const TForm1& form) { return TPreviewMaker().Make(form); }
+TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind) {
+    return TPreviewMaker().Make(settings, host, kind);
+}

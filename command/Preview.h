@@ -5,7 +5,9 @@
 #include <string>
 
 #include "JwwGaibuDraw.h"
-#include "Unit1.h"
+#include "DimKind.h"
+#include "DimState.h"
+#include "JwwGaibu.h"
 
 // What the pane shows: a message instead of a drawing (OK's check that fails, or the
 // refusal of a zero-length dimension), or the drawing and the value text.
@@ -15,12 +17,13 @@ struct TPreview {
     std::u16string ValueText;  // the value text exactly as it will be written
 };
 
-// Runs OK's checks and the construction on the form's current state into a scratch
-// copy of the host's data; shows nothing, focuses nothing and writes no file. Keeps its
-// scratch data from one redraw to the next, so that a keystroke costs no fresh memory.
+// Runs OK's checks and the construction on the dialog's current settings into a scratch
+// copy of the host's data (host: the exchange data read, or nullptr before it is);
+// shows nothing, focuses nothing and writes no file. Keeps its scratch data from one
+// redraw to the next, so that a keystroke costs no fresh memory.
 class TPreviewMaker {
    public:
-    TPreview Make(const TForm1& form);
+    TPreview Make(const TDimState& settings, const TJGdata* host, TDimKind kind);
 
    private:
     TJGdata Scratch;  // the construction's command buffer
@@ -28,12 +31,4 @@ class TPreviewMaker {
 };
 
 // A one-off TPreviewMaker.
-TPreview MakePreview(const TForm1& form);
-
-// The file beside the settings file that remembers whether the pane was open
-// ("C:\tools\hdim.dat" -> "C:\tools\hdim.pre").
-std::u16string PreviewStateFile(const std::u16string& datFile);
-// False (closed) when the file is missing or unreadable: the first run shows the pane closed.
-bool ReadPreviewOpen(const std::u16string& file);
-// Written beside the old file and swapped in at once, as the settings file is.
-bool WritePreviewOpen(const std::u16string& file, bool open);
+TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind);

@@ -1,5 +1,5 @@
 // Fuzzes the settings-file reader: arbitrary bytes as hdim.dat beside a fake
-// executable, read by FormShow as at every start. The controls must stay in
+// executable, read by Show as at every start. The controls must stay in
 // range, and what was read must survive a save and a second read unchanged.
 #include <unistd.h>
 
@@ -10,19 +10,20 @@
 #include <filesystem>
 #include <string>
 
+#include "DimDialog.h"
+#include "DimSettingsFile.h"
 #include "MyFunc.h"
-#include "Unit1.h"
 
 namespace {
 
-class TQuietWindow : public TFormWindow {
+class TQuietWindow : public TDimWindow {
    public:
     void ShowMessage(const std::u16string&) override {}
     void ShowQuestion(const std::u16string&) override {}
     void FocusControl(TControlId) override {}
     void RepaintStatus() override {}
-    void CloseWindow() override {}
-    void GetWindowPos(int32_t& left, int32_t& top) override { left = top = 0; }
+    void RequestClose() override {}
+    void GetPosition(int32_t& left, int32_t& top) override { left = top = 0; }
 };
 
 void Check(bool ok, const char* what) {
@@ -86,38 +87,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!WriteBytes(dat, data, size)) std::abort();
 
     TQuietWindow window;
-    TForm1 first(&window);
-    first.FormShow(Utf8ToUtf16(exe));
-    Check(first.DatFile == Utf8ToUtf16(dat), "settings file is not beside the executable");
-    for (const TComboBox* box :
-         {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3, &first.ComboBox4, &first.ComboBox5})
+    TDimDialog first(&window);
+    first.Show(Utf8ToUtf16(exe));
+    Check(first.SettingsFile == Utf8ToUtf16(dat), "settings file is not beside the executable");
+    for (const TComboBox* box : {&first.StartMark, &first.EndMark, &first.TextType, &first.Precision, &first.Rounding})
         CheckCombo(*box);
-    CheckRadio(first.RadioGroup1);
-    CheckRadio(first.RadioGroup2);
-    const TEdit* edits1[] = {&first.Edit1, &first.Edit2, &first.Edit3, &first.Edit4, &first.Edit5,
-                             &first.Edit6, &first.Edit7, &first.Edit8, &first.Edit9};
+    CheckRadio(first.ZeroShow);
+    CheckRadio(first.Unit);
+    const TEdit* edits1[] = {&first.MarkScale,   &first.Prefix,     &first.Suffix,
+                             &first.TextGap,     &first.ExtGap,     &first.ExtOver,
+                             &first.ArrowLength, &first.ArrowAngle, &first.ReverseOverrun};
     for (const TEdit* e : edits1) CheckEdit(*e);
 
     // What the user had must come back on the next start.
-    first.SaveDatFile();
-    TForm1 second(&window);
-    second.FormShow(Utf8ToUtf16(exe));
-    Check(second.Fmx == first.Fmx && second.Fmy == first.Fmy, "window position lost");
-    const TComboBox* boxes1[] = {&first.ComboBox1, &first.ComboBox2, &first.ComboBox3, &first.ComboBox4,
-                                 &first.ComboBox5};
-    const TComboBox* boxes2[] = {&second.ComboBox1, &second.ComboBox2, &second.ComboBox3, &second.ComboBox4,
-                                 &second.ComboBox5};
+    WriteSettingsFile(first.SettingsFile, first, first.JG.get());
+    TDimDialog second(&window);
+    second.Show(Utf8ToUtf16(exe));
+    Check(second.Left == first.Left && second.Top == first.Top, "window position lost");
+    const TComboBox* boxes1[] = {&first.StartMark, &first.EndMark, &first.TextType, &first.Precision, &first.Rounding};
+    const TComboBox* boxes2[] = {&second.StartMark, &second.EndMark, &second.TextType, &second.Precision,
+                                 &second.Rounding};
     for (int i = 0; i < 5; ++i) Check(boxes2[i]->ItemIndex == Reloaded(boxes1[i]->ItemIndex), "list selection lost");
-    const TEdit* edits2[] = {&second.Edit1, &second.Edit2, &second.Edit3, &second.Edit4, &second.Edit5,
-                             &second.Edit6, &second.Edit7, &second.Edit8, &second.Edit9};
+    const TEdit* edits2[] = {&second.MarkScale,   &second.Prefix,     &second.Suffix,
+                             &second.TextGap,     &second.ExtGap,     &second.ExtOver,
+                             &second.ArrowLength, &second.ArrowAngle, &second.ReverseOverrun};
     for (int i = 0; i < 9; ++i)
         if (!HasLoneSurrogate(edits1[i]->Text)) Check(edits2[i]->Text == edits1[i]->Text, "edit text lost");
-    Check(second.RadioGroup1.ItemIndex == first.RadioGroup1.ItemIndex &&
-              second.RadioGroup2.ItemIndex == first.RadioGroup2.ItemIndex,
+    Check(second.ZeroShow.ItemIndex == first.ZeroShow.ItemIndex && second.Unit.ItemIndex == first.Unit.ItemIndex,
           "radio selection lost");
-    Check(second.CheckBox1.Checked == first.CheckBox1.Checked && second.CheckBox2.Checked == first.CheckBox2.Checked &&
-              second.CheckBox3.Checked == first.CheckBox3.Checked &&
-              second.CheckBox4.Checked == first.CheckBox4.Checked,
+    Check(second.GroupThousands.Checked == first.GroupThousands.Checked &&
+              second.AddUnit.Checked == first.AddUnit.Checked && second.FullWidth.Checked == first.FullWidth.Checked &&
+              second.AsDimEntity.Checked == first.AsDimEntity.Checked,
           "check box lost");
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "Dimension.h"
 #include "MyFunc.h"
+#include "DimDialog.h"
 #include "Preview.h"
 #include "TempFolder.h"
 
@@ -28,16 +29,17 @@ std::string HostFile() {
 
 struct TShownForm {
     TTempFolder Dir;
-    TForm1 Form{nullptr};
+    TDimDialog Form{nullptr};
     explicit TShownForm(int64_t variant) {
         WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile());
-        Form.FormShow(Dir.Exe());
-        Form.ComboBox3.ItemIndex = 0;
+        Form.Show(Dir.Exe());
+        Form.TextType.ItemIndex = 0;
         if (variant == 1) {  // one dimension entity, markers, every part of the value text
-            Form.CheckBox4.Checked = Form.CheckBox1.Checked = Form.CheckBox2.Checked = Form.CheckBox3.Checked = true;
-            Form.ComboBox1.ItemIndex = 7;
-            Form.ComboBox2.ItemIndex = 6;
-            Form.Edit2.Text = u"W=";
+            Form.AsDimEntity.Checked = Form.GroupThousands.Checked = Form.AddUnit.Checked = Form.FullWidth.Checked =
+                true;
+            Form.StartMark.ItemIndex = 7;
+            Form.EndMark.ItemIndex = 6;
+            Form.Prefix.Text = u"W=";
         }
     }
 };
@@ -47,7 +49,7 @@ void BM_PreviewRedraw(benchmark::State& state) {
     TShownForm shown(state.range(0));
     TPreviewMaker maker;
     for (auto _ : state) {
-        TPreview p = maker.Make(shown.Form);
+        TPreview p = maker.Make(shown.Form, shown.Form.JG.get(), shown.Form.Kind);
         benchmark::DoNotOptimize(p.List.Items.data());
     }
 }

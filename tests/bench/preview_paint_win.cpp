@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DimDialog.h"
 #include "Preview.h"
 #include "Preview_win.h"
 
@@ -50,11 +51,11 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring dir = std::wstring(tmp) + L"hdim_paint_timing_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
     CreateDirectoryW(dir.c_str(), nullptr);
     if (!WriteHostFile(dir + L"JWC_TEMP.TXT")) return 1;
-    TForm1 form(nullptr);
+    TDimDialog form(nullptr);
     const std::wstring exe = dir + L"hdim.exe";
-    form.FormShow(std::u16string(exe.begin(), exe.end()));
-    form.ComboBox3.ItemIndex = 0;
-    form.ComboBox2.ItemIndex = 7;  // a marker at one end, a line arrow at the other
+    form.Show(std::u16string(exe.begin(), exe.end()));
+    form.TextType.ItemIndex = 0;
+    form.EndMark.ItemIndex = 7;  // a marker at one end, a line arrow at the other
 
     // The pane's client area at 96 dpi.
     const int w = kPreviewPaneWidth - 12, h = 395;
@@ -65,13 +66,13 @@ int wmain(int argc, wchar_t** argv) {
     HGDIOBJ old = SelectObject(dc, bmp);
 
     TPreviewMaker maker;
-    TPreview p = maker.Make(form);
+    TPreview p = maker.Make(form, form.JG.get(), form.Kind);
     PaintPreview(dc, rc, p, 96);  // the first use of the fonts loads them: not a keystroke's cost
     double listMs = 0, paintMs = 0, floorMs = 0, worst = 0;
     for (int i = 0; i < runs; ++i) {
-        form.Edit7.Text = i % 2 ? u"3" : u"6";  // a keystroke in the arrow length
+        form.ArrowLength.Text = i % 2 ? u"3" : u"6";  // a keystroke in the arrow length
         double t0 = NowMs();
-        p = maker.Make(form);
+        p = maker.Make(form, form.JG.get(), form.Kind);
         double t1 = NowMs();
         PaintPreview(dc, rc, p, 96);
         GdiFlush();
@@ -88,7 +89,7 @@ int wmain(int argc, wchar_t** argv) {
     DeleteObject(bmp);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
-    form.FormClose();
+    form.Close();
     DeleteFileW((dir + L"JWC_TEMP.TXT").c_str());
     RemoveDirectoryW(dir.c_str());
 

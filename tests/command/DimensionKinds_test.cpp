@@ -91,7 +91,7 @@ struct TKindCase {
     const char* name;
     TDimKind kind;
     const char* host;
-    std::function<void(TForm1&)> dialog;
+    std::function<void(TDimDialog&)> dialog;
     std::vector<std::string> want;
 };
 
@@ -101,7 +101,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis0",
      TDimKind::Vertical,
      "cn1\nhk 0\nhp1 0 0\nhp2 20 100\nhp3 -30 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -132,7 +132,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis30",
      TDimKind::Vertical,
      "cn1\nhk 30\nhp1 0 0\nhp2 40 80\nhp3 -30 20\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -163,7 +163,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis90",
      TDimKind::Vertical,
      "cn1\nhk 90\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -194,10 +194,10 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis180MarkersAsDimension",
      TDimKind::Vertical,
      "cn1\nhk 180\nhp1 10 -5\nhp2 -20 -70\nhp3 30 0\n",
-     [](TForm1& f) {
-         f.CheckBox4.Checked = true;
-         f.ComboBox1.ItemIndex = 7;
-         f.ComboBox2.ItemIndex = 1;
+     [](TDimDialog& f) {
+         f.AsDimEntity.Checked = true;
+         f.StartMark.ItemIndex = 7;
+         f.EndMark.ItemIndex = 1;
      },
      {
          "lg2",
@@ -223,7 +223,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis300Scaled",
      TDimKind::Vertical,
      "hs 1 1 20 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 300\nhp1 0 0\nhp2 500 -800\nhp3 600 100\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -258,7 +258,7 @@ const TKindCase kKindCases[] = {
     {"AlignedFirstQuadrant",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 0 0\nhp2 80 60\nhp3 10 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -289,7 +289,7 @@ const TKindCase kKindCases[] = {
     {"AlignedReversedPick",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 80 60\nhp2 0 0\nhp3 10 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -320,7 +320,7 @@ const TKindCase kKindCases[] = {
     {"AlignedSecondQuadrantAxisIgnored",
      TDimKind::Aligned,
      "cn1\nhk 30\nhp1 10 10\nhp2 -50 40\nhp3 0 -20\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -351,7 +351,7 @@ const TKindCase kKindCases[] = {
     {"AlignedThirdQuadrantReversedArrows",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 0 0\nhp2 -3 -4\nhp3 5 -5\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -386,11 +386,11 @@ const TKindCase kKindCases[] = {
     {"AlignedFourthQuadrantMetres",
      TDimKind::Aligned,
      "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 3000 -4000\nhp3 2000 1000\n",
-     [](TForm1& f) {
-         f.RadioGroup2.ItemIndex = 1;
-         f.CheckBox2.Checked = true;
-         f.CheckBox3.Checked = true;
-         f.ComboBox4.ItemIndex = 2;
+     [](TDimDialog& f) {
+         f.Unit.ItemIndex = 1;
+         f.AddUnit.Checked = true;
+         f.FullWidth.Checked = true;
+         f.Precision.ItemIndex = 2;
      },
      {
          "lg2",

@@ -13,7 +13,7 @@ namespace {
 struct TDimCase {
     const char* name;
     const char* host;
-    std::function<void(TForm1&)> dialog;
+    std::function<void(TDimDialog&)> dialog;
     std::vector<std::string> want;
 };
 
@@ -22,7 +22,7 @@ struct TDimCase {
 const TDimCase kCases[] = {
     {"AxisAngle0",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -52,7 +52,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle90",
      "cn1\nhk 90\nhp1 0 0\nhp2 0 100\nhp3 -20 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -82,7 +82,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle135",
      "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -112,7 +112,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle180",
      "cn1\nhk 180\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -142,7 +142,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle225",
      "cn1\nhk 225\nhp1 10 10\nhp2 -40 -60\nhp3 0 -50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -172,7 +172,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle300",
      "cn1\nhk 300\nhp1 0 0\nhp2 50 -80\nhp3 60 10\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -202,7 +202,7 @@ const TDimCase kCases[] = {
      }},
     {"PickBelowPoints",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 -30\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -232,7 +232,7 @@ const TDimCase kCases[] = {
      }},
     {"PickLevelWithStart",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -261,7 +261,7 @@ const TDimCase kCases[] = {
      }},
     {"PickLevelWithStartLongerOvershoot",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
-     [](TForm1& f) { f.Edit6.Text = u"3"; },
+     [](TDimDialog& f) { f.ExtOver.Text = u"3"; },
      {
          "lg2",
          "ly5",
@@ -291,7 +291,7 @@ const TDimCase kCases[] = {
      }},
     {"ReversedArrows",
      "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -325,7 +325,7 @@ const TDimCase kCases[] = {
      }},
     {"ReversedWithoutOvershoot",
      "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
-     [](TForm1& f) { f.Edit9.Text = u"0"; },
+     [](TDimDialog& f) { f.ReverseOverrun.Text = u"0"; },
      {
          "lg2",
          "ly5",
@@ -355,9 +355,9 @@ const TDimCase kCases[] = {
      }},
     {"ExtentsEqualLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 2.5 0\nhp3 1 10\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 2;
-         f.ComboBox2.ItemIndex = 2;
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 2;
+         f.EndMark.ItemIndex = 2;
      },
      {
          "lg2",
@@ -384,9 +384,9 @@ const TDimCase kCases[] = {
      }},
     {"ExtentsAboveLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 2.4 0\nhp3 1 10\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 2;
-         f.ComboBox2.ItemIndex = 2;
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 2;
+         f.EndMark.ItemIndex = 2;
      },
      {
          "lg2",
@@ -417,10 +417,10 @@ const TDimCase kCases[] = {
      }},
     {"MarkersMagnified",
      "cn1\nhk 0\nhp1 0 50\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 7;
-         f.ComboBox2.ItemIndex = 6;
-         f.Edit1.Text = u"2";
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 7;
+         f.EndMark.ItemIndex = 6;
+         f.MarkScale.Text = u"2";
      },
      {
          "lg2",
@@ -446,9 +446,9 @@ const TDimCase kCases[] = {
      }},
     {"SecondTriangleIsCode11",
      "cn1\nhk 30\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 11;
-         f.ComboBox2.ItemIndex = 1;
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 11;
+         f.EndMark.ItemIndex = 1;
      },
      {
          "lg2",
@@ -475,9 +475,9 @@ const TDimCase kCases[] = {
      }},
     {"DiagonalMarkersReversed",
      "cn1\nhk 0\nhp1 0 0\nhp2 3.5 0\nhp3 1 10\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 8;
-         f.ComboBox2.ItemIndex = 10;
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 8;
+         f.EndMark.ItemIndex = 10;
      },
      {
          "lg2",
@@ -508,9 +508,9 @@ const TDimCase kCases[] = {
      }},
     {"DiagonalMarkersFit",
      "cn1\nhk 0\nhp1 0 0\nhp2 3.6 0\nhp3 1 10\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 8;
-         f.ComboBox2.ItemIndex = 10;
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 8;
+         f.EndMark.ItemIndex = 10;
      },
      {
          "lg2",
@@ -537,7 +537,7 @@ const TDimCase kCases[] = {
      }},
     {"DimensionEntity",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.CheckBox4.Checked = true; },
+     [](TDimDialog& f) { f.AsDimEntity.Checked = true; },
      {
          "lg2",
          "ly5",
@@ -565,9 +565,9 @@ const TDimCase kCases[] = {
      }},
     {"DimensionEntityAt135",
      "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TForm1& f) {
-         f.CheckBox4.Checked = true;
-         f.ComboBox1.ItemIndex = 5;
+     [](TDimDialog& f) {
+         f.AsDimEntity.Checked = true;
+         f.StartMark.ItemIndex = 5;
      },
      {
          "lg2",
@@ -595,7 +595,7 @@ const TDimCase kCases[] = {
     {"CurrentTypeNumbered",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
+     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -626,7 +626,7 @@ const TDimCase kCases[] = {
     {"CurrentType12",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn12\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
+     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -658,7 +658,7 @@ const TDimCase kCases[] = {
     {"CurrentTypeFree",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox3.ItemIndex = 0; },
+     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -689,7 +689,7 @@ const TDimCase kCases[] = {
     {"ChosenTypeWhileCurrentFree",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox3.ItemIndex = 7; },
+     [](TDimDialog& f) { f.TextType.ItemIndex = 7; },
      {
          "lg2",
          "ly5",
@@ -721,7 +721,7 @@ const TDimCase kCases[] = {
     {"ChosenTypeOtherThanCurrent",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn4\nhk 45\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) { f.ComboBox3.ItemIndex = 2; },
+     [](TDimDialog& f) { f.TextType.ItemIndex = 2; },
      {
          "lg2",
          "ly5",
@@ -751,7 +751,7 @@ const TDimCase kCases[] = {
      }},
     {"WidthLines",
      "lw3\nlw5\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -782,7 +782,7 @@ const TDimCase kCases[] = {
      }},
     {"WidthOutOfRange",
      "lw40000\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -813,7 +813,7 @@ const TDimCase kCases[] = {
      }},
     {"LayerGroupScale",
      "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 30\nhp1 0 0\nhp2 1000 200\nhp3 500 500\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -843,10 +843,10 @@ const TDimCase kCases[] = {
      }},
     {"ScaledMarkersReversed",
      "hs 1 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 80\n",
-     [](TForm1& f) {
-         f.ComboBox1.ItemIndex = 1;
-         f.ComboBox2.ItemIndex = 9;
-         f.Edit1.Text = u"1.5";
+     [](TDimDialog& f) {
+         f.StartMark.ItemIndex = 1;
+         f.EndMark.ItemIndex = 9;
+         f.MarkScale.Text = u"1.5";
      },
      {
          "lg2",
@@ -877,14 +877,14 @@ const TDimCase kCases[] = {
      }},
     {"MetresFullWidthPrefixSuffix",
      "cn1\nhk 0\nhp1 0 0\nhp2 1234.5678 0\nhp3 100 30\n",
-     [](TForm1& f) {
-         f.RadioGroup2.ItemIndex = 1;
-         f.CheckBox2.Checked = true;
-         f.CheckBox3.Checked = true;
-         f.Edit2.Text = u"R=";
-         f.Edit3.Text = u"(typ.)";
-         f.ComboBox4.ItemIndex = 2;
-         f.ComboBox5.ItemIndex = 0;
+     [](TDimDialog& f) {
+         f.Unit.ItemIndex = 1;
+         f.AddUnit.Checked = true;
+         f.FullWidth.Checked = true;
+         f.Prefix.Text = u"R=";
+         f.Suffix.Text = u"(typ.)";
+         f.Precision.ItemIndex = 2;
+         f.Rounding.ItemIndex = 0;
      },
      {
          "lg2",
@@ -915,13 +915,13 @@ const TDimCase kCases[] = {
      }},
     {"GroupedZerosShown",
      "cn1\nhk 90\nhp1 0 0\nhp2 0 2000.25\nhp3 -10 0\n",
-     [](TForm1& f) {
-         f.CheckBox1.Checked = true;
-         f.RadioGroup1.ItemIndex = 1;
-         f.ComboBox4.ItemIndex = 1;
-         f.ComboBox5.ItemIndex = 1;
-         f.CheckBox2.Checked = true;
-         f.Edit4.Text = u"-1";
+     [](TDimDialog& f) {
+         f.GroupThousands.Checked = true;
+         f.ZeroShow.ItemIndex = 1;
+         f.Precision.ItemIndex = 1;
+         f.Rounding.ItemIndex = 1;
+         f.AddUnit.Checked = true;
+         f.TextGap.Text = u"-1";
      },
      {
          "lg2",
@@ -952,10 +952,10 @@ const TDimCase kCases[] = {
      }},
     {"JapanesePrefixBlankSuffix",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TForm1& f) {
-         f.Edit2.Text = u"全長 ";
-         f.Edit3.Text = u"　 ";
-         f.ComboBox4.ItemIndex = 8;
+     [](TDimDialog& f) {
+         f.Prefix.Text = u"全長 ";
+         f.Suffix.Text = u"　 ";
+         f.Precision.ItemIndex = 8;
      },
      {
          "lg2",
@@ -986,7 +986,7 @@ const TDimCase kCases[] = {
      }},
     {"TinyLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
-     [](TForm1&) {},
+     [](TDimDialog&) {},
      {
          "lg2",
          "ly5",
@@ -1020,7 +1020,7 @@ const TDimCase kCases[] = {
      }},
     {"TinyLengthZerosShown",
      "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
-     [](TForm1& f) { f.RadioGroup1.ItemIndex = 1; },
+     [](TDimDialog& f) { f.ZeroShow.ItemIndex = 1; },
      {
          "lg2",
          "ly5",
@@ -1054,7 +1054,7 @@ const TDimCase kCases[] = {
      }},
     {"RoundHalfUpNoDecimals",
      "cn1\nhk 0\nhp1 0 0\nhp2 1234.5 0\nhp3 0 10\n",
-     [](TForm1& f) { f.ComboBox4.ItemIndex = 0; },
+     [](TDimDialog& f) { f.Precision.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -1127,11 +1127,11 @@ TEST_F(DimensionTest, ZeroLengthAtAnAxisAngle) {
 TEST_F(DimensionTest, NoHostFileMeansNoPointsAndNoAnswer) {
     TTempFolder dir;
     TFakeWindow window;
-    TForm1 form(&window);
-    form.FormShow(dir.Exe());
-    form.ComboBox3.ItemIndex = 0;
-    form.Button1Click();
-    form.FormClose();
+    TDimDialog form(&window);
+    form.Show(dir.Exe());
+    form.TextType.ItemIndex = 0;
+    form.OkClick();
+    form.Close();
     ASSERT_FALSE(window.Log.empty());
     EXPECT_EQ(window.Log.back(), u"question 寸法が「0」になりますので作図出来ません");
     EXPECT_FALSE(Exists(dir.File("JWC_TEMP.TXT")));
@@ -1151,8 +1151,9 @@ TEST_F(DimensionTest, BuildFillsTheBufferOnly) {
         run.Window.Log.clear();
         TJGdata& jg = *run.Form.JG;
         int calls = 0;
-        EXPECT_TRUE(
-            BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), TDimKind::Horizontal, [&] { ++calls; }));
+        EXPECT_EQ(
+            BuildDimension(jg, TakeDimSnapshot(run.Form, CurrentScale(jg)), TDimKind::Horizontal, [&] { ++calls; }),
+            TBuildResult::Drawn);
         EXPECT_EQ(calls, 1);
         std::vector<std::string> lines;
         for (int32_t i = 0; i < jg.t_MemN; ++i) lines.push_back(Utf16ToUtf8(jg.MemLine(i)));
@@ -1168,7 +1169,8 @@ TEST_F(DimensionTest, BuildRefusesZeroLengthQuietly) {
     const int32_t before = jg.t_MemN;
     run.Window.Log.clear();
     bool called = false;
-    EXPECT_FALSE(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), TDimKind::Horizontal, [&] { called = true; }));
+    EXPECT_EQ(BuildDimension(jg, TakeDimSnapshot(run.Form, 1), TDimKind::Horizontal, [&] { called = true; }),
+              TBuildResult::ZeroLength);
     EXPECT_FALSE(called);
     EXPECT_EQ(jg.t_MemN, before);
     EXPECT_TRUE(run.Window.Log.empty());
@@ -1178,38 +1180,38 @@ TEST_F(DimensionTest, BuildRefusesZeroLengthQuietly) {
 TEST_F(DimensionTest, AnswerInCodePage932) {
     TTempFolder dir;
     TFakeWindow window;
-    TForm1 form(&window);
+    TDimDialog form(&window);
     WriteBytes(dir.File("JWC_TEMP.TXT"), ReadBytes(TEST_DATA_DIR "hdim_temp_cp932.txt"));
-    form.FormShow(dir.Exe());
-    form.ComboBox3.ItemIndex = 3;
-    form.Edit2.Text = u"全長＝";
-    form.Edit3.Text = u"（参考）";
-    form.CheckBox2.Checked = true;
-    form.ComboBox2.ItemIndex = 4;
-    form.Button1Click();
-    form.FormClose();
+    form.Show(dir.Exe());
+    form.TextType.ItemIndex = 3;
+    form.Prefix.Text = u"全長＝";
+    form.Suffix.Text = u"（参考）";
+    form.AddUnit.Checked = true;
+    form.EndMark.ItemIndex = 4;
+    form.OkClick();
+    form.Close();
     const std::string want = ReadBytes(TEST_DATA_DIR "hdim_answer_cp932.txt");
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(ReadBytes(dir.File("JWC_TEMP.TXT")), want);
 }
 
 TEST(DimensionParts, SnapshotScalesOnlyTheFourDistances) {
-    TForm1 form(nullptr);
-    form.Edit1.Text = u"2";
-    form.Edit7.Text = u"4";
-    form.Edit8.Text = u"20";
-    form.Edit4.Text = u"0.5";
-    form.Edit5.Text = u"1";
-    form.Edit6.Text = u"x";  // not a number: 0
-    form.Edit9.Text = u"3";
+    TDimDialog form(nullptr);
+    form.MarkScale.Text = u"2";
+    form.ArrowLength.Text = u"4";
+    form.ArrowAngle.Text = u"20";
+    form.TextGap.Text = u"0.5";
+    form.ExtGap.Text = u"1";
+    form.ExtOver.Text = u"x";  // not a number: 0
+    form.ReverseOverrun.Text = u"3";
     const TDimSnapshot s = TakeDimSnapshot(form, 50);
     EXPECT_EQ(s.MarkScale, 2);
-    EXPECT_EQ(s.ArrowLen, 4);
-    EXPECT_EQ(s.ArrowAng, 20);
+    EXPECT_EQ(s.ArrowLength, 4);
+    EXPECT_EQ(s.ArrowAngle, 20);
     EXPECT_EQ(s.TextGap, 25);
     EXPECT_EQ(s.ExtGap, 50);
     EXPECT_EQ(s.ExtOver, 0);
-    EXPECT_EQ(s.RevOver, 150);
+    EXPECT_EQ(s.ReverseOverrun, 150);
 }
 
 TEST(DimensionParts, SnapshotDropsBlankPrefixAndSuffix) {
@@ -1219,16 +1221,16 @@ TEST(DimensionParts, SnapshotDropsBlankPrefixAndSuffix) {
         {u"", u""}, {u"   ", u""}, {u"　 \t", u""}, {u" a ", u" a "}, {u"φ ", u"φ "},
     };
     for (const auto& r : rows) {
-        TForm1 form(nullptr);
-        form.Edit2.Text = r.text;
-        form.Edit3.Text = r.text;
+        TDimDialog form(nullptr);
+        form.Prefix.Text = r.text;
+        form.Suffix.Text = r.text;
         const TDimSnapshot s = TakeDimSnapshot(form, 1);
-        EXPECT_EQ(s.PreText, r.want) << "row " << &r - rows;
-        EXPECT_EQ(s.PostText, r.want) << "row " << &r - rows;
+        EXPECT_EQ(s.Prefix, r.want) << "row " << &r - rows;
+        EXPECT_EQ(s.Suffix, r.want) << "row " << &r - rows;
     }
 }
 
-TEST(DimensionParts, TextTypeChoice) {
+TEST(DimensionParts, TextType) {
     TJGdata jg;
     for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k] = TJwwMojisyu{k * 1.0, k + 0.5, k * 0.25, k};
     jg.CurMjsW = 2.5;
@@ -1271,8 +1273,8 @@ TEST(DimensionParts, TextNeverReadsUpsideDown) {
 
 TEST(DimensionParts, EndExtents) {
     TDimSnapshot s;
-    s.ArrowLen = 3;
-    s.ArrowAng = 15;
+    s.ArrowLength = 3;
+    s.ArrowAngle = 15;
     s.MarkScale = 2;
     const double arrow = 3 * std::cos(15 / 180.0 * 3.141592653589793);
     struct {
@@ -1331,15 +1333,15 @@ TEST_F(DimensionTest, ValueText) {
     };
     for (const auto& r : rows) {
         TDimSnapshot s;
-        s.Decimals = r.decimals;
-        s.RoundMode = r.round;
+        s.Precision = r.decimals;
+        s.Rounding = r.round;
         s.ZeroShow = r.zeros;
-        s.UnitIndex = r.unit;
+        s.Unit = r.unit;
         s.GroupThousands = r.group;
         s.AddUnit = r.addUnit;
         s.FullWidth = r.fullWidth;
-        s.PreText = r.pre;
-        s.PostText = r.post;
+        s.Prefix = r.pre;
+        s.Suffix = r.post;
         EXPECT_EQ(DimValueText(r.len, s), r.want) << "row " << &r - rows;
     }
 }

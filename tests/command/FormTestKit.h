@@ -12,23 +12,26 @@
 #include <system_error>
 #include <vector>
 
+#include "DimDialog.h"
+#include "DimSettingsFile.h"
+#include "ExeFiles.h"
 #include "MyFunc.h"
+#include "Preview.h"
 #include "TempFolder.h"
-#include "Unit1.h"
 
 // Records every request as one readable line, in order.
-class TFakeWindow : public TFormWindow {
+class TFakeWindow : public TDimWindow {
    public:
     std::vector<std::u16string> Log;
-    const TForm1* Form = nullptr;  // to see LabelM when it is repainted
-    int32_t Left = 120, Top = 80;  // where the user left the window
+    const TDimDialog* Form = nullptr;  // to see the status line when it is repainted
+    int32_t Left = 120, Top = 80;      // where the user left the window
 
     void ShowMessage(const std::u16string& text) override { Log.push_back(u"message " + text); }
     void ShowQuestion(const std::u16string& text) override { Log.push_back(u"question " + text); }
     void FocusControl(TControlId id) override { Log.push_back(u"focus " + IntToText(static_cast<int32_t>(id))); }
-    void RepaintStatus() override { Log.push_back(u"repaint " + (Form ? Form->LabelM : u"?")); }
-    void CloseWindow() override { Log.push_back(u"close"); }
-    void GetWindowPos(int32_t& left, int32_t& top) override {
+    void RepaintStatus() override { Log.push_back(u"repaint " + (Form ? Form->StatusLine : u"?")); }
+    void RequestClose() override { Log.push_back(u"close"); }
+    void GetPosition(int32_t& left, int32_t& top) override {
         left = Left;
         top = Top;
     }
@@ -74,18 +77,18 @@ inline const std::string kHostHead = "lg2\nly5\nlc3\nlt2\ncn\"$ＭＳ ゴシッ�
 struct TDimRun {
     TTempFolder Dir;
     TFakeWindow Window;
-    TForm1 Form;
+    TDimDialog Form;
 
     explicit TDimRun(const std::string& hostLines, TDimKind kind = TDimKind::Horizontal) : Form(&Window, kind) {
         Window.Form = &Form;
         WriteBytes(Dir.File("JWC_TEMP.TXT"), kUtf8Mark + kHostHead + hostLines);
-        Form.FormShow(Dir.Exe());
-        Form.ComboBox3.ItemIndex = 1;
+        Form.Show(Dir.Exe());
+        Form.TextType.ItemIndex = 1;
     }
     void Confirm() {
-        Form.Button1Click();
-        EXPECT_TRUE(Form.OKflag);
-        Form.FormClose();
+        Form.OkClick();
+        EXPECT_TRUE(Form.Confirmed);
+        Form.Close();
     }
     std::vector<std::string> Answer() const {
         const std::string bytes = ReadBytes(Dir.File("JWC_TEMP.TXT"));
@@ -100,3 +103,6 @@ class DimensionTest : public ::testing::Test {
     void SetUp() override { SetRegionalSeparatorsForTest(u'.', u','); }
     void TearDown() override { SetRegionalSeparatorsForTest(0, 0); }
 };
+
+// The preview of the dialog as it stands.
+inline TPreview PreviewOf(const TDimDialog& d) { return MakePreview(d, d.JG.get(), d.Kind); }

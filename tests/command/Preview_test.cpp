@@ -25,22 +25,22 @@ const std::string kHost =
 struct TPreviewRun {
     TTempFolder Dir;
     TFakeWindow Window;
-    TForm1 Form;
+    TDimDialog Form;
     std::string Host;
 
     explicit TPreviewRun(const std::string& host = kHost, TDimKind kind = TDimKind::Horizontal)
         : Form(&Window, kind), Host(host) {
         Window.Form = &Form;
         WriteBytes(Dir.File("JWC_TEMP.TXT"), host);
-        Form.FormShow(Dir.Exe());
-        Form.ComboBox3.ItemIndex = 0;
+        Form.Show(Dir.Exe());
+        Form.TextType.ItemIndex = 0;
     }
     // The drawing list of the answer OK writes, read back after the host's file as the
     // host reads it.
     TDrawList AnswerList() {
-        Form.Button1Click();
-        EXPECT_TRUE(Form.OKflag);
-        Form.FormClose();
+        Form.OkClick();
+        EXPECT_TRUE(Form.Confirmed);
+        Form.Close();
         TJGdata jg;
         jg.ReadTempText(Utf8ToUtf16(Host));
         const int32_t first = jg.EntN;
@@ -78,20 +78,21 @@ class PreviewTest : public ::testing::Test {
 TEST_F(PreviewTest, FailingCheckIsShownInsteadOfTheDrawing) {
     struct {
         const char* name;
-        std::function<void(TForm1&)> change;
+        std::function<void(TDimDialog&)> change;
         const char16_t* message;
     } rows[] = {
-        {"no text type", [](TForm1& f) { f.ComboBox3.ItemIndex = -1; }, u"寸法値の文字種類を指定して下さい"},
-        {"arrow length 0", [](TForm1& f) { f.Edit7.Text = u"0"; }, u"矢印の長さを入力して下さい"},
-        {"arrow angle 180", [](TForm1& f) { f.Edit8.Text = u"180"; }, u"矢印の角度を入力して下さい"},
-        {"magnification in letters", [](TForm1& f) { f.Edit1.Text = u"abc"; },
+        {"no text type", [](TDimDialog& f) { f.TextType.ItemIndex = -1; }, u"寸法値の文字種類を指定して下さい"},
+        {"arrow length 0", [](TDimDialog& f) { f.ArrowLength.Text = u"0"; }, u"矢印の長さを入力して下さい"},
+        {"arrow angle 180", [](TDimDialog& f) { f.ArrowAngle.Text = u"180"; }, u"矢印の角度を入力して下さい"},
+        {"magnification in letters", [](TDimDialog& f) { f.MarkScale.Text = u"abc"; },
          u"端点（点マーカ）の倍率を指定して下さい"},
-        {"overshoot below 0", [](TForm1& f) { f.Edit9.Text = u"-1"; }, u"逆矢印の寸法はみだし距離　を入力して下さい"},
+        {"overshoot below 0", [](TDimDialog& f) { f.ReverseOverrun.Text = u"-1"; },
+         u"逆矢印の寸法はみだし距離　を入力して下さい"},
         // Only the first failing check, as OK reports it.
         {"two at once",
-         [](TForm1& f) {
-             f.Edit6.Text = u"-1";
-             f.ComboBox2.ItemIndex = -1;
+         [](TDimDialog& f) {
+             f.ExtOver.Text = u"-1";
+             f.EndMark.ItemIndex = -1;
          },
          u"終点側の端点・矢印を指定して下さい"},
     };
@@ -99,20 +100,20 @@ TEST_F(PreviewTest, FailingCheckIsShownInsteadOfTheDrawing) {
         SCOPED_TRACE(r.name);
         TPreviewRun run;
         r.change(run.Form);
-        const TPreview p = MakePreview(run.Form);
+        const TPreview p = PreviewOf(run.Form);
         EXPECT_EQ(p.Message, r.message);
         EXPECT_TRUE(p.List.Items.empty());
         EXPECT_TRUE(p.ValueText.empty());
         // No message box, no focus change: the user stays where he types.
         EXPECT_TRUE(run.Window.Log.empty());
-        EXPECT_FALSE(run.Form.OKflag);
+        EXPECT_FALSE(run.Form.Confirmed);
     }
 }
 
 TEST_F(PreviewTest, ZeroLengthShowsTheRefusalAndWritesNothing) {
     const std::string host = "hp1 10 0\r\nhp2 10 50\r\nhp3 30 20\r\n";
     TPreviewRun run(host);
-    const TPreview p = MakePreview(run.Form);
+    const TPreview p = PreviewOf(run.Form);
     EXPECT_EQ(p.Message, u"寸法が「0」になりますので作図出来ません");
     EXPECT_TRUE(p.List.Items.empty());
     EXPECT_TRUE(run.Window.Log.empty());
@@ -121,7 +122,7 @@ TEST_F(PreviewTest, ZeroLengthShowsTheRefusalAndWritesNothing) {
 
 TEST_F(PreviewTest, DrawsWhatOkWritesAndLeavesEveryFileAlone) {
     TPreviewRun run;
-    const TPreview p = MakePreview(run.Form);
+    const TPreview p = PreviewOf(run.Form);
     ASSERT_TRUE(p.Message.empty());
     // Two extension lines, the dimension line and two wings at each end.
     const auto lines = OfClass(p.List, "line");
@@ -154,7 +155,7 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
             "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\ncn3\r\n"
             "hp1 0 0\r\nhp2 3000 2000\r\nhp3 -500 1000\r\n",
             kind);
-        const TPreview p = MakePreview(run.Form);
+        const TPreview p = PreviewOf(run.Form);
         ASSERT_TRUE(p.Message.empty());
         ExpectSameAsAnswer(p, run.AnswerList());
     }
@@ -163,22 +164,22 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
 TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
     struct {
         const char* name;
-        std::function<void(TForm1&)> change;
+        std::function<void(TDimDialog&)> change;
         const char16_t* want;
     } rows[] = {
-        {"defaults", [](TForm1&) {}, u"3640"},
+        {"defaults", [](TDimDialog&) {}, u"3640"},
         {"grouped, one decimal shown, unit",
-         [](TForm1& f) {
-             f.CheckBox1.Checked = f.CheckBox2.Checked = true;
-             f.ComboBox4.ItemIndex = 1;
-             f.RadioGroup1.ItemIndex = 1;
+         [](TDimDialog& f) {
+             f.GroupThousands.Checked = f.AddUnit.Checked = true;
+             f.Precision.ItemIndex = 1;
+             f.ZeroShow.ItemIndex = 1;
          },
          u"3,640.0mm"},
         {"metres, full width, prefix",
-         [](TForm1& f) {
-             f.RadioGroup2.ItemIndex = 1;
-             f.CheckBox3.Checked = true;
-             f.Edit2.Text = u"W=";
+         [](TDimDialog& f) {
+             f.Unit.ItemIndex = 1;
+             f.FullWidth.Checked = true;
+             f.Prefix.Text = u"W=";
          },
          u"W=３．６４"},
     };
@@ -186,7 +187,7 @@ TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
         SCOPED_TRACE(r.name);
         TPreviewRun run;
         r.change(run.Form);
-        EXPECT_EQ(MakePreview(run.Form).ValueText, r.want);
+        EXPECT_EQ(PreviewOf(run.Form).ValueText, r.want);
     }
 }
 
@@ -194,8 +195,8 @@ TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {
     // One dimension entity in place of the line and text.
     {
         TPreviewRun run;
-        run.Form.CheckBox4.Checked = true;
-        const TPreview p = MakePreview(run.Form);
+        run.Form.AsDimEntity.Checked = true;
+        const TPreview p = PreviewOf(run.Form);
         EXPECT_EQ(OfClass(p.List, "dim").size(), 1u);
         EXPECT_EQ(OfClass(p.List, "dim-text").size(), 1u);
         EXPECT_EQ(OfClass(p.List, "line").size(), 6u);
@@ -204,8 +205,8 @@ TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {
     // Marks too long for the line are turned outwards, with the overshoot lines.
     {
         TPreviewRun run("hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhp1 0 0\r\nhp2 100 0\r\nhp3 50 100\r\n");
-        run.Form.ComboBox1.ItemIndex = 6;  // ▲, 7.5 mm x 50 each
-        const TPreview p = MakePreview(run.Form);
+        run.Form.StartMark.ItemIndex = 6;  // ▲, 7.5 mm x 50 each
+        const TPreview p = PreviewOf(run.Form);
         const auto marks = OfClass(p.List, "mark");
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_EQ(marks[0]->MarkCode, 6);
@@ -220,15 +221,15 @@ TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {
 TEST_F(PreviewTest, MakerKeepsNothingFromTheRedrawBefore) {
     TPreviewRun run;
     TPreviewMaker maker;
-    const TPreview first = maker.Make(run.Form);
-    run.Form.CheckBox4.Checked = true;
-    run.Form.ComboBox2.ItemIndex = 7;
-    const TPreview changed = maker.Make(run.Form);
+    const TPreview first = maker.Make(run.Form, run.Form.JG.get(), run.Form.Kind);
+    run.Form.AsDimEntity.Checked = true;
+    run.Form.EndMark.ItemIndex = 7;
+    const TPreview changed = maker.Make(run.Form, run.Form.JG.get(), run.Form.Kind);
     EXPECT_EQ(OfClass(changed.List, "dim").size(), 1u);
     EXPECT_EQ(OfClass(changed.List, "mark").size(), 1u);
-    run.Form.CheckBox4.Checked = false;
-    run.Form.ComboBox2.ItemIndex = 0;
-    const TPreview again = maker.Make(run.Form);
+    run.Form.AsDimEntity.Checked = false;
+    run.Form.EndMark.ItemIndex = 0;
+    const TPreview again = maker.Make(run.Form, run.Form.JG.get(), run.Form.Kind);
     ASSERT_EQ(again.List.Items.size(), first.List.Items.size());
     for (size_t i = 0; i < again.List.Items.size(); ++i) {
         EXPECT_STREQ(again.List.Items[i].Class, first.List.Items[i].Class) << "item " << i;
@@ -238,8 +239,8 @@ TEST_F(PreviewTest, MakerKeepsNothingFromTheRedrawBefore) {
 }
 
 TEST(PreviewState, FileBesideTheSettingsRemembersThePane) {
-    EXPECT_EQ(PreviewStateFile(u"C:\\tools\\hdim.dat"), u"C:\\tools\\hdim.pre");
-    EXPECT_EQ(PreviewStateFile(u"C:\\my.tools\\hdim"), u"C:\\my.tools\\hdim.pre");
+    EXPECT_EQ(WithExtension(u"C:\\tools\\hdim.dat", u".pre"), u"C:\\tools\\hdim.pre");
+    EXPECT_EQ(WithExtension(u"C:\\my.tools\\hdim", u".pre"), u"C:\\my.tools\\hdim.pre");
     TTempFolder dir;
     const std::u16string file = dir.File("hdim.pre").u16string();
     EXPECT_FALSE(ReadPreviewOpen(file)) << "first run: closed";

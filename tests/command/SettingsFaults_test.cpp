@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "FaultInjection.h"
+#include "DimDialog.h"
+#include "DimSettingsFile.h"
 #include "MyFunc.h"
-#include "Unit1.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ std::string PreviousSettings() {
 }
 
 // Counts what the dialog would show; the user must see nothing about files.
-class TRecorder : public TFormWindow {
+class TRecorder : public TDimWindow {
    public:
     int Boxes = 0;
     void ShowMessage(const std::u16string&) override { ++Boxes; }
     void ShowQuestion(const std::u16string&) override { ++Boxes; }
     void FocusControl(TControlId) override {}
     void RepaintStatus() override {}
-    void CloseWindow() override {}
-    void GetWindowPos(int32_t& left, int32_t& top) override {
+    void RequestClose() override {}
+    void GetPosition(int32_t& left, int32_t& top) override {
         left = 300;
         top = 200;
     }
@@ -56,16 +57,16 @@ class SettingsFaults : public testing::Test {
     void Start(const TFaultDir& dir) {
         ASSERT_TRUE(fault::WriteBytes(Dat(dir), PreviousSettings()));
         ASSERT_TRUE(fault::WriteBytes(Temp(dir), kHostInput));
-        form.FormShow(fault::U16(dir.path() / "hdim.exe"));
-        ASSERT_EQ(form.Fmx, 123) << "the earlier settings were not read";
-        ASSERT_EQ(form.Edit2.Text, u"前");
+        form.Show(fault::U16(dir.path() / "hdim.exe"));
+        ASSERT_EQ(form.Left, 123) << "the earlier settings were not read";
+        ASSERT_EQ(form.Prefix.Text, u"前");
     }
 
     // The user types a new prefix; the window has been moved.
     void ChangeSettings() {
-        form.Edit2.Text = std::u16string(u"新");  // a temporary: the literal trips GCC 12's -Wrestrict
-        form.Fmx = 300;
-        form.Fmy = 200;
+        form.Prefix.Text = std::u16string(u"新");  // a temporary: the literal trips GCC 12's -Wrestrict
+        form.Left = 300;
+        form.Top = 200;
     }
 
     // Only the files the run itself owns may be in the folder.
@@ -94,20 +95,20 @@ class SettingsFaults : public testing::Test {
     // What the next start would read from dir.
     static std::u16string PrefixReadBack(const TFaultDir& dir) {
         TRecorder quiet;
-        TForm1 next(&quiet);
-        next.FormShow(fault::U16(dir.path() / "hdim.exe"));
-        return next.Edit2.Text;
+        TDimDialog next(&quiet);
+        next.Show(fault::U16(dir.path() / "hdim.exe"));
+        return next.Prefix.Text;
     }
 
     TRecorder window;
-    TForm1 form{&window};
+    TDimDialog form{&window};
 };
 
 TEST_F(SettingsFaults, HealthyFolderStoresTheNewSettings) {
     FAULT_DIR(dir, 0);
     Start(dir);
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     EXPECT_EQ(PrefixReadBack(dir), u"新");
     ExpectNoStrayFiles(dir);
 }
@@ -117,7 +118,7 @@ TEST_F(SettingsFaults, FullDiskKeepsThePreviousSettings) {
     Start(dir);
     MAKE_FAULT(dir, FillUp());
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     ExpectPreviousSettingsKept(dir);
     EXPECT_EQ(PrefixReadBack(dir), u"前");
 }
@@ -127,7 +128,7 @@ TEST_F(SettingsFaults, ReadOnlySettingsFileIsKept) {
     Start(dir);
     MAKE_FAULT(dir, MakeFileReadOnly(Dat(dir)));
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
 #ifdef _WIN32
     ExpectPreviousOrNewSettings(dir);
 #else
@@ -140,7 +141,7 @@ TEST_F(SettingsFaults, ReadOnlyFolderKeepsThePreviousSettings) {
     Start(dir);
     MAKE_FAULT(dir, MakeReadOnly());
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     ExpectPreviousSettingsKept(dir);
 }
 
@@ -149,7 +150,7 @@ TEST_F(SettingsFaults, LockedSettingsFileIsKept) {
     Start(dir);
     MAKE_FAULT(dir, LockFile(Dat(dir)));
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     ExpectPreviousSettingsKept(dir);
 }
 
@@ -158,11 +159,11 @@ TEST_F(SettingsFaults, FolderInPlaceOfTheSettingsFileIsLeftAlone) {
     FAULT_DIR(dir, 0);
     ASSERT_TRUE(fs::create_directory(Dat(dir)));
     ASSERT_TRUE(fault::WriteBytes(Dat(dir) / "keep.txt", "keep"));
-    form.FormShow(fault::U16(dir.path() / "hdim.exe"));
-    EXPECT_EQ(form.Fmx, 50);
-    EXPECT_EQ(form.Edit2.Text, u"");
+    form.Show(fault::U16(dir.path() / "hdim.exe"));
+    EXPECT_EQ(form.Left, 50);
+    EXPECT_EQ(form.Prefix.Text, u"");
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     EXPECT_TRUE(fs::is_directory(Dat(dir)));
     EXPECT_EQ(fault::Names(Dat(dir)), std::set<std::string>{"keep.txt"});
     ExpectNoStrayFiles(dir);
@@ -172,10 +173,10 @@ TEST_F(SettingsFaults, FolderInPlaceOfTheSettingsFileIsLeftAlone) {
 TEST_F(SettingsFaults, MissingFolderIsNotCreated) {
     FAULT_DIR(dir, 0);
     const fs::path missing = dir.path() / u8"無い フォルダ";
-    form.FormShow(fault::U16(missing / "hdim.exe"));
-    EXPECT_EQ(form.Fmx, 50);
+    form.Show(fault::U16(missing / "hdim.exe"));
+    EXPECT_EQ(form.Left, 50);
     ChangeSettings();
-    form.SaveDatFile();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_TRUE(fault::Names(dir.path()).empty());
     EXPECT_EQ(window.Boxes, 0);
@@ -188,9 +189,9 @@ TEST_F(SettingsFaults, ConfirmedRunOnFullDiskLosesNothing) {
     Start(dir);
     MAKE_FAULT(dir, FillUp());
     ChangeSettings();
-    form.Button1Click();
-    ASSERT_TRUE(form.OKflag) << "the OK checks refused the earlier settings";
-    form.FormClose();
+    form.OkClick();
+    ASSERT_TRUE(form.Confirmed) << "the OK checks refused the earlier settings";
+    form.Close();
 
     EXPECT_EQ(window.Boxes, 0);
     EXPECT_FALSE(fs::exists(Temp(dir))) << "the host would read its own input back";
@@ -203,9 +204,9 @@ TEST_F(SettingsFaults, ConfirmedRunInReadOnlyFolderChangesNothing) {
     Start(dir);
     MAKE_FAULT(dir, MakeReadOnly());
     ChangeSettings();
-    form.Button1Click();
-    ASSERT_TRUE(form.OKflag) << "the OK checks refused the earlier settings";
-    form.FormClose();
+    form.OkClick();
+    ASSERT_TRUE(form.Confirmed) << "the OK checks refused the earlier settings";
+    form.Close();
 
     EXPECT_EQ(fault::ReadBytes(Temp(dir)), kHostInput);
     ExpectPreviousSettingsKept(dir);

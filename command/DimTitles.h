@@ -1,5 +1,5 @@
 // The three commands built from this code, by their titles: the window caption, every
-// message box's caption and the exe's version resource (Unit1.rc) take them from here.
+// message box's caption and the exe's version resource (DimDialog.rc) take them from here.
 // Plain macros, so that the resource compiler reads them too.
 #pragma once
 

@@ -1,0 +1,79 @@
+// The table of the dialog's controls (DimControls.h) and the design defaults it gives.
+#include "DimControls.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using K = TControlKind;
+
+// Both end-mark lists. "△" appears twice: the last item stands for marker code 11.
+constexpr const char16_t* kEndMarkItems[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
+                                             u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+
+constexpr const char16_t* kPrecisionItems[] = {u"1",       u"0.1",      u"0.01",      u"0.001",     u"0.0001",
+                                               u"0.00001", u"0.000001", u"0.0000001", u"0.00000001"};
+
+constexpr const char16_t* kRoundingItems[] = {u"切り捨て", u"切り上げ", u"四捨五入"};
+
+constexpr const char16_t* kCautionNote =
+    u"◆ブロック図形内のもの\r\n"
+    u"\u3000は処理出来ませんので\r\n"
+    u"\u3000御注意下さい。\r\n"
+    u"\u3000ブロック編集内で行う\r\n"
+    u"\u3000場合には、本ソフトを\r\n"
+    u"\u3000Jw_cadのインストール・\r\n"
+    u"\u3000フォルダに配置して\r\n"
+    u"\u3000実行を行う必要がある\r\n"
+    u"\u3000場合があります。";
+
+#define DIM_CONTROL_ROW(name, id, ...) TControlDef{.Id = TControlId::name, __VA_ARGS__},
+const TControlDef kControls[] = {DIM_CONTROLS(DIM_CONTROL_ROW)};
+#undef DIM_CONTROL_ROW
+
+// Each setting at its design default, the radio groups captioned by their buttons.
+struct TApplyDefault {
+    const TControlDef& Def;
+    TDimState& State;
+    void operator()(std::monostate) const {}
+    void operator()(TComboBox TDimState::*field) const {
+        TComboBox& box = State.*field;
+        box.Items.assign(Def.Items.begin(), Def.Items.end());
+        box.ItemIndex = Def.Index;
+    }
+    void operator()(TEdit TDimState::*field) const { State.*field = TEdit{Def.Text, Def.MaxLength}; }
+    void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = false; }
+    void operator()(TRadioGroup TDimState::*field) const {
+        TRadioGroup& group = State.*field;
+        if (Def.Kind == K::Radio) group.Items.push_back(Def.Caption);
+        if (Def.Kind == K::Group) group.ItemIndex = Def.Index;
+    }
+};
+
+}  // namespace
+
+TDimState::TDimState() {
+    for (const TControlDef& d : kControls) std::visit(TApplyDefault{d, *this}, d.Field);
+}
+
+std::span<const TControlDef> DimControls() { return kControls; }
+
+const TControlDef& ControlDef(TControlId id) {
+    const auto it =
+        std::find_if(std::begin(kControls), std::end(kControls), [id](const TControlDef& d) { return d.Id == id; });
+    return it != std::end(kControls) ? *it : kControls[0];
+}
+
+std::vector<const TControlDef*> GroupButtons(TRadioGroup TDimState::*group) {
+    std::vector<const TControlDef*> buttons;
+    for (const TControlDef& d : kControls)
+        if (d.Kind == K::Radio && d.Field == TStateField{group}) buttons.push_back(&d);
+    return buttons;
+}
+
+TControlId ControlOf(TStateField field) {
+    for (const TControlDef& d : kControls)
+        if (d.Field == field && d.Kind != K::Radio) return d.Id;
+    return kControls[0].Id;
+}

@@ -1,0 +1,84 @@
+// The settings dialog as plain state: showing, the OK checks, closing and OK's work.
+#include "DimDialog.h"
+
+#include "DimSettingsFile.h"
+#include "Dimension.h"
+#include "ExeFiles.h"
+#include "MyFunc.h"
+
+TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) {}
+
+TDimDialog::~TDimDialog() = default;
+
+void TDimDialog::Show(const std::u16string& exePath) {
+    ExeDir = FolderOf(exePath);
+    SettingsFile = WithExtension(exePath, u".dat");
+    StatusLine.clear();
+    Confirmed = false;
+    JG = std::make_unique<TJGdata>();
+    JG->OpenTempFile(ExchangeFilePath());
+    JG->S_Init();
+    FillTextTypes();
+    ReadSettingsFile(SettingsFile, *this);
+}
+
+// Item 0 names the host's current text type; items 1 to 10 list the ten types.
+void TDimDialog::FillTextTypes() {
+    TextType.Items.clear();
+    TextType.ItemIndex = -1;
+    if (JG->CurMjs != 0)
+        TextType.Items.push_back(u"現在の文字種(No" + IntToText(JG->CurMjs) + u")");
+    else
+        TextType.Items.push_back(u"現在の文字種(Free)");
+    for (int32_t n = 1; n <= 10; ++n) {
+        const TJwwMojisyu& m = JG->Mojisyu[n];
+        TextType.Items.push_back(u"No" + IntToText(n) + u":" + u" W" + FloatToText(m.w) + u" H" + FloatToText(m.h) +
+                                 u" D" + FloatToText(m.d));
+    }
+}
+
+void TDimDialog::Close() {
+    if (Confirmed) {
+        RunOk();
+        if (Window) Window->GetPosition(Left, Top);
+        WriteSettingsFile(SettingsFile, *this, JG.get());
+    }
+    JG.reset();
+}
+
+void TDimDialog::ShowStatus(const char16_t* text) {
+    StatusLine = text;
+    if (Window) Window->RepaintStatus();
+}
+
+void TDimDialog::OkClick() {
+    const TCheckResult r = CheckSettings(*this);
+    if (!r.ok) {
+        if (Window) {
+            Window->ShowMessage(r.message);
+            Window->FocusControl(r.focus);
+        }
+        return;
+    }
+    Confirmed = true;
+    if (Window) Window->RequestClose();
+}
+
+void TDimDialog::CancelClick() {
+    Confirmed = false;
+    if (Window) Window->RequestClose();
+}
+
+void TDimDialog::RunOk() {
+    if (!JG) return;
+    TJGdata& jg = *JG;
+    const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
+    const TBuildResult built = BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); });
+    if (built != TBuildResult::Drawn) {
+        // The exchange file stays as the host wrote it.
+        if (Window) Window->ShowQuestion(RefusalMessage(built));
+        return;
+    }
+    ShowStatus(u"ファイル生成中です");
+    jg.SaveTempFile(ExchangeFilePath());
+}

@@ -1,0 +1,58 @@
+// The settings dialog TDimDialog as plain state and logic: showing it on the host's
+// file, OK and Cancel, and OK's work (the dimension built and written back). The Win32
+// window (DimDialog_win.cpp) only mirrors this state into real controls and back.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "DimChecks.h"
+#include "DimKind.h"
+#include "DimState.h"
+#include "JwwGaibu.h"
+
+// What the dialog's logic asks of its window. The Win32 window implements it; tests
+// substitute a recorder.
+class TDimWindow {
+   public:
+    virtual ~TDimWindow() = default;
+    // Modal box: caption AppTitle, one OK button, no icon.
+    virtual void ShowMessage(const std::u16string& text) = 0;
+    // Modal box with the question icon (a dimension that cannot be drawn).
+    virtual void ShowQuestion(const std::u16string& text) = 0;
+    virtual void FocusControl(TControlId id) = 0;
+    // The status line has a new caption: repaint it at once (the message loop is blocked).
+    virtual void RepaintStatus() = 0;
+    // Ends the dialog: the window closes once the current message is handled.
+    virtual void RequestClose() = 0;
+    // The window's current left and top edge in screen pixels.
+    virtual void GetPosition(int32_t& left, int32_t& top) = 0;
+};
+
+class TDimDialog : public TDimState {
+   public:
+    explicit TDimDialog(TDimWindow* window, TDimKind kind = TDimKind::Horizontal);
+    ~TDimDialog();
+
+    const TDimKind Kind;                    // which command this dialog runs
+    std::u16string StatusLine = u"LabelM";  // the caption of the line above the buttons
+    std::u16string SettingsFile;            // hdim.dat beside the executable
+    bool Confirmed = false;                 // OK was pressed and its checks passed
+    std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
+
+    // exePath: the running executable's full path (ExePath() in the program). Reads the
+    // host's file and the settings; the window then moves itself to Left, Top.
+    void Show(const std::u16string& exePath);
+    // With Confirmed, builds and writes the dimension and saves the settings.
+    void Close();
+    void OkClick();
+    void CancelClick();
+    // The dimension into the host's file, or a message why it cannot be drawn.
+    void RunOk();
+
+   private:
+    TDimWindow* Window;
+    void FillTextTypes();
+    void ShowStatus(const char16_t* text);
+};

@@ -1,0 +1,401 @@
+// The settings dialog as a native Win32 window. TDimDialog keeps the state and the
+// logic; this file copies the controls' state into it before it acts and back after it
+// has restored the settings, shows the message boxes, repaints the status line and
+// opens and closes the preview pane. DimLayout_win.cpp makes the controls.
+#include "DimDialog_win.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "DimDialog.h"
+#include "DimLayout_win.h"
+#include "DimSettingsFile.h"
+#include "ExeFiles.h"
+#include "MyFunc.h"
+#include "Preview_win.h"
+#include "WinUtil_win.h"
+
+namespace {
+
+using K = TControlKind;
+
+constexpr wchar_t kDialogClass[] = L"TDimDialog";
+constexpr int kIconId = 1;
+
+bool IsChecked(HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+class TDimDialogWin final : public TDimWindow {
+   public:
+    TDimDialogWin(HINSTANCE instance, TDimKind kind) : Instance(instance), Dialog(this, kind) {}
+
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+
+    // ---- TDimWindow ----
+    void ShowMessage(const std::u16string& text) override { MessageBoxW(Hwnd, W(text), Title(), MB_OK); }
+    void ShowQuestion(const std::u16string& text) override {
+        MessageBoxW(Hwnd, W(text), Title(), MB_OK | MB_ICONQUESTION);
+    }
+    void FocusControl(TControlId id) override;
+    void RepaintStatus() override {
+        HWND label = Item(TControlId::StatusLine);
+        SetWindowTextW(label, W(Dialog.StatusLine));
+        UpdateWindow(label);
+    }
+    void RequestClose() override {
+        ClosePending = true;
+        PostMessageW(Hwnd, WM_CLOSE, 0, 0);
+    }
+    void GetPosition(int32_t& left, int32_t& top) override;
+
+   private:
+    LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+    void OnCreate();
+    void OnFirstShow();
+    void OnDpiChanged(UINT dpi, const RECT& proposed);
+    bool OnClick(int id, int code);
+    LRESULT BackgroundOf(HDC dc, HWND control);
+    void OnActivate(bool active);
+    void OnSetFocus();
+    void OnCloseRequest();
+    const wchar_t* Title() const { return W(AppTitle(Dialog.Kind)); }
+    HWND Item(TControlId id) const { return Layout.Item(id); }
+    HWND ChosenButton(TRadioGroup TDimState::*group) const;
+    void ControlsFromState();
+    void StateFromControls();
+    void UpdateRadioTabStops();
+    void PlaceWindow();
+    void Close();
+    void SetPaneOpen(bool open);
+    void OnSettingChanged(int id, int code);
+    void RedrawPreview();
+
+    HINSTANCE Instance;
+    TDimDialog Dialog;
+    TDimLayout Layout;
+    HWND Hwnd = nullptr;
+    UINT Dpi = 96;
+    HWND SavedFocus = nullptr;
+    HWND Pane = nullptr;
+    TPreviewMaker Previewer;
+    bool PaneOpen = false;
+    bool PaneOpenAtStart = false;
+    bool Shown = false;
+    bool Closed = false;
+    bool Closing = false;
+    bool ClosePending = false;
+};
+
+// One control from its field of the state.
+struct TPut {
+    HWND H;
+    const TControlDef& Def;
+    const TDimState& State;
+    void operator()(std::monostate) const {}
+    void operator()(TComboBox TDimState::*field) const {
+        const TComboBox& c = State.*field;
+        SendMessageW(H, CB_RESETCONTENT, 0, 0);
+        for (const std::u16string& item : c.Items) SendMessageW(H, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item)));
+        // An index beyond the items leaves no selection.
+        SendMessageW(H, CB_SETCURSEL, static_cast<WPARAM>(c.ItemIndex), 0);
+    }
+    void operator()(TEdit TDimState::*field) const {
+        const TEdit& e = State.*field;
+        SendMessageW(H, EM_LIMITTEXT, static_cast<WPARAM>(std::max(e.MaxLength, 0)), 0);
+        SetWindowTextW(H, W(e.Text));
+    }
+    void operator()(TCheckBox TDimState::*field) const { SetChecked(H, (State.*field).Checked); }
+    void operator()(TRadioGroup TDimState::*field) const {
+        if (Def.Kind != K::Radio) return;
+        const auto buttons = GroupButtons(field);
+        const auto index = std::find(buttons.begin(), buttons.end(), &Def) - buttons.begin();
+        SetChecked(H, (State.*field).ItemIndex == index);
+    }
+};
+
+// One field of the state from its control; a radio group from its buttons.
+struct TTake {
+    HWND H;
+    const TControlDef& Def;
+    TDimState& State;
+    void operator()(std::monostate) const {}
+    void operator()(TComboBox TDimState::*field) const {
+        const auto index = static_cast<int32_t>(SendMessageW(H, CB_GETCURSEL, 0, 0));
+        (State.*field).ItemIndex = index < 0 ? -1 : index;
+    }
+    void operator()(TEdit TDimState::*field) const { (State.*field).Text = WindowText(H); }
+    void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = IsChecked(H); }
+    void operator()(TRadioGroup TDimState::*field) const {
+        if (Def.Kind != K::Radio) return;
+        const auto buttons = GroupButtons(field);
+        const auto index = std::find(buttons.begin(), buttons.end(), &Def) - buttons.begin();
+        TRadioGroup& g = State.*field;
+        if (index == 0) g.ItemIndex = -1;
+        if (IsChecked(H)) g.ItemIndex = static_cast<int32_t>(index);
+    }
+};
+
+void TDimDialogWin::ControlsFromState() {
+    for (const TControlDef& d : DimControls())
+        if (HWND h = Item(d.Id)) std::visit(TPut{h, d, Dialog}, d.Field);
+    UpdateRadioTabStops();
+    SetWindowTextW(Item(TControlId::StatusLine), W(Dialog.StatusLine));
+}
+
+void TDimDialogWin::StateFromControls() {
+    for (const TControlDef& d : DimControls())
+        if (HWND h = Item(d.Id)) std::visit(TTake{h, d, Dialog}, d.Field);
+}
+
+// The button of a group that is chosen, else its first.
+HWND TDimDialogWin::ChosenButton(TRadioGroup TDimState::*group) const {
+    const auto buttons = GroupButtons(group);
+    for (const TControlDef* b : buttons)
+        if (IsChecked(Item(b->Id))) return Item(b->Id);
+    return buttons.empty() ? nullptr : Item(buttons[0]->Id);
+}
+
+// Tab enters a radio group at its chosen button (the first when none is chosen).
+void TDimDialogWin::UpdateRadioTabStops() {
+    for (const TControlDef& d : DimControls()) {
+        if (d.Kind != K::Group) continue;
+        const auto group = std::get<TRadioGroup TDimState::*>(d.Field);
+        HWND chosen = ChosenButton(group);
+        for (const TControlDef* b : GroupButtons(group)) {
+            HWND h = Item(b->Id);
+            const LONG_PTR style = GetWindowLongPtrW(h, GWL_STYLE);
+            SetWindowLongPtrW(h, GWL_STYLE,
+                              h == chosen ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP)));
+        }
+    }
+}
+
+// A radio group takes the focus at its chosen button; an edit is ready to be typed over.
+void TDimDialogWin::FocusControl(TControlId id) {
+    const TControlDef& d = ControlDef(id);
+    HWND h = d.Kind == K::Group ? ChosenButton(std::get<TRadioGroup TDimState::*>(d.Field)) : Item(id);
+    if (!h) return;
+    SetFocus(h);
+    if (GetFocus() == h) SavedFocus = h;
+    if (d.Kind == K::Edit) SendMessageW(h, EM_SETSEL, 0, -1);
+}
+
+void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
+    RECT rc{};
+    if (IsIconic(Hwnd)) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof wp;
+        GetWindowPlacement(Hwnd, &wp);
+        rc = wp.rcNormalPosition;
+    } else {
+        GetWindowRect(Hwnd, &rc);
+    }
+    left = rc.left;
+    top = rc.top;
+}
+
+// The stored position is used as it is, unless it would put the window wholly
+// outside every monitor (one was unplugged since): then the window moves onto the
+// nearest monitor's work area, where the user can see it.
+void TDimDialogWin::PlaceWindow() {
+    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0);
+    const int w = size.cx, h = size.cy;
+    constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
+    const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
+    const RECT want{x, y, x + w, y + h};
+    int left = x, top = y;
+    if (!MonitorFromRect(&want, MONITOR_DEFAULTTONULL)) {
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        if (GetMonitorInfoW(MonitorFromRect(&want, MONITOR_DEFAULTTONEAREST), &mi)) {
+            const RECT& work = mi.rcWork;
+            left = std::max<int>(work.left, std::min<int>(x, work.right - w));
+            top = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
+        }
+    }
+    SetWindowPos(Hwnd, nullptr, left, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Every way of closing comes here once; the dialog acts on the controls as they are.
+void TDimDialogWin::Close() {
+    if (Closed) return;
+    Closed = true;
+    if (!Shown) return;
+    StateFromControls();
+    Dialog.Close();
+    // The pane's file beside the settings, written only when the user changed it.
+    if (PaneOpen != PaneOpenAtStart) WritePreviewOpen(WithExtension(Dialog.SettingsFile, u".pre"), PaneOpen);
+}
+
+// Opening widens the window to the right by the pane; closing narrows it back.
+void TDimDialogWin::SetPaneOpen(bool open) {
+    PaneOpen = open;
+    SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
+    const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0);
+    SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
+    if (open) RedrawPreview();
+}
+
+// Every change of a setting redraws the open pane at once, from the controls as they
+// are now; the focus and the dialog's messages stay as they were.
+void TDimDialogWin::OnSettingChanged(int id, int code) {
+    if (!PaneOpen || ClosePending || Closed) return;
+    if (code != EN_CHANGE && code != CBN_SELCHANGE && code != BN_CLICKED) return;
+    const auto c = static_cast<TControlId>(id);
+    if (c == TControlId::OkButton || c == TControlId::CancelButton || c == TControlId::PreviewButton) return;
+    RedrawPreview();
+}
+
+void TDimDialogWin::RedrawPreview() {
+    StateFromControls();
+    ShowPreview(Pane, Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind));
+}
+
+void TDimDialogWin::OnCreate() {
+    Dpi = DpiOf(Hwnd);
+    Layout.Create(Hwnd, Instance, Dpi, W(TextGapCaption(Dialog.Kind)));
+    Pane = CreatePreviewPane(Hwnd, Instance);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
+    SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
+    SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
+}
+
+// The first showing reads the host's file and the settings, fills the controls (once:
+// each item and text set costs a round trip under Wine), then places the window.
+void TDimDialogWin::OnFirstShow() {
+    Shown = true;
+    Dialog.Show(ExePath());
+    ControlsFromState();
+    // The pane opens as the user left it in the last run; the first run shows it closed.
+    PaneOpenAtStart = ReadPreviewOpen(WithExtension(Dialog.SettingsFile, u".pre"));
+    if (PaneOpenAtStart) SetPaneOpen(true);
+    PlaceWindow();
+}
+
+// The window moved to a monitor of another dpi: the system proposes where it goes.
+void TDimDialogWin::OnDpiChanged(UINT dpi, const RECT& proposed) {
+    Dpi = dpi;
+    Layout.Rescale(Dpi);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0);
+    SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// OK and Cancel hand the controls to the dialog; the preview button opens or closes the
+// pane; a radio click moves its group's tab stop.
+// False for what the dialog does not handle (also every click once closing has begun).
+bool TDimDialogWin::OnClick(int id, int code) {
+    if (code != BN_CLICKED || ClosePending || Closed) return false;
+    const auto c = static_cast<TControlId>(id);
+    if (c == TControlId::OkButton) {
+        StateFromControls();
+        Dialog.OkClick();
+    } else if (c == TControlId::CancelButton) {
+        StateFromControls();
+        Dialog.CancelClick();
+    } else if (c == TControlId::PreviewButton) {
+        SetPaneOpen(!PaneOpen);
+    } else if (ControlDef(c).Id == c && ControlDef(c).Kind == K::Radio) {
+        UpdateRadioTabStops();
+    }
+    return true;
+}
+
+// The dialog's colour behind every label and button, the note's own behind the caution note.
+LRESULT TDimDialogWin::BackgroundOf(HDC dc, HWND control) {
+    const bool note = control == Item(TControlId::CautionNote);
+    SetBkColor(dc, note ? kNoteColor : kDialogColor);
+    return reinterpret_cast<LRESULT>(note ? NoteBrush() : DialogBrush());
+}
+
+// Focus comes back where the user left it when the window is activated again.
+void TDimDialogWin::OnActivate(bool active) {
+    if (active) return;
+    HWND f = GetFocus();
+    if (f && IsChild(Hwnd, f)) SavedFocus = f;
+}
+
+void TDimDialogWin::OnSetFocus() {
+    HWND target = SavedFocus && IsWindow(SavedFocus) ? SavedFocus : Item(TControlId::StartMark);
+    if (target) SetFocus(target);
+}
+
+// While the dialog closes, its message box runs a message loop: a second close request
+// must not destroy the window under it.
+void TDimDialogWin::OnCloseRequest() {
+    if (Closing) return;
+    Closing = true;
+    Close();
+    DestroyWindow(Hwnd);
+}
+
+LRESULT TDimDialogWin::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_CREATE: OnCreate(); return 0;
+        case WM_SHOWWINDOW:
+            if (wp && !Shown) OnFirstShow();
+            break;
+        case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
+        case DM_GETDEFID: return MAKELRESULT(IDOK, DC_HASDEFID);
+        case WM_COMMAND:
+            OnSettingChanged(LOWORD(wp), HIWORD(wp));
+            if (OnClick(LOWORD(wp), HIWORD(wp))) return 0;
+            break;
+        case WM_CTLCOLORSTATIC: return BackgroundOf(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_CTLCOLORBTN:
+            SetBkColor(reinterpret_cast<HDC>(wp), kDialogColor);
+            return reinterpret_cast<LRESULT>(DialogBrush());
+        case WM_ACTIVATE: OnActivate(LOWORD(wp) != WA_INACTIVE); break;
+        case WM_SETFOCUS: OnSetFocus(); return 0;
+        case WM_CLOSE: OnCloseRequest(); return 0;
+        case WM_DESTROY:
+            Close();
+            PostQuitMessage(0);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(Hwnd, msg, wp, lp);
+}
+
+// The object being created until its window takes it over (then the window frees it).
+TDimDialogWin* gUnowned = nullptr;
+
+LRESULT CALLBACK TDimDialogWin::Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<TDimDialogWin*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (msg == WM_NCCREATE) {
+        self = static_cast<TDimDialogWin*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        gUnowned = nullptr;
+        self->Hwnd = h;
+        SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcW(h, msg, wp, lp);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+        const LRESULT r = DefWindowProcW(h, msg, wp, lp);
+        delete self;
+        return r;
+    }
+    return self->Handle(msg, wp, lp);
+}
+
+}  // namespace
+
+HWND CreateDimDialog(HINSTANCE instance, TDimKind kind) {
+    if (!RegisterWindowClass(instance, kDialogClass, TDimDialogWin::Proc, DialogBrush(), kIconId) ||
+        !TDimLayout::RegisterPanelClass(instance))
+        return nullptr;
+    auto* self = new TDimDialogWin(instance, kind);
+    gUnowned = self;
+    // Created at the primary monitor's dpi with its final size; showing it then moves it
+    // to the stored position (and a dpi change there rescales it).
+    const SIZE size = FrameSize(DpiOf(nullptr), 0);
+    HWND h = CreateWindowExW(kDialogExStyle, kDialogClass, W(AppTitle(kind)), kDialogStyle, 0, 0, size.cx, size.cy,
+                             nullptr, nullptr, instance, self);
+    delete gUnowned;  // only when no window ever took it
+    gUnowned = nullptr;
+    return h;
+}

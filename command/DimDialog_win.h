@@ -1,0 +1,12 @@
+// The settings dialog as a Win32 window around a TDimDialog.
+#pragma once
+
+#include <windows.h>
+
+#include "DimKind.h"
+
+// Creates the dialog hidden, for the given command, with its TDimDialog, its controls
+// and its fonts; the window owns them all and frees them when it is destroyed. nullptr
+// when it cannot be made. Showing it reads the host's file; destroying it ends the
+// message loop.
+HWND CreateDimDialog(HINSTANCE instance, TDimKind kind);

@@ -1,0 +1,20 @@
+// Captions of each kind of dimension.
+#include "DimKind.h"
+
+#include "DimTitles.h"
+
+const char16_t* AppTitle(TDimKind kind) {
+    switch (kind) {
+        case TDimKind::Vertical: return u"" DIM_TITLE_Vertical;
+        case TDimKind::Aligned: return u"" DIM_TITLE_Aligned;
+        default: return u"" DIM_TITLE_Horizontal;
+    }
+}
+
+const char16_t* TextGapCaption(TDimKind kind) {
+    switch (kind) {
+        case TDimKind::Vertical: return u"寸法値と垂直線との距離";
+        case TDimKind::Aligned: return u"寸法値と寸法線との距離";
+        default: return u"寸法値と水平線との距離";
+    }
+}

@@ -1,0 +1,14 @@
+// The kinds of dimension this code draws, one exe each, and what tells them apart in
+// the dialog: the caption and what the value text's distance is measured from.
+#pragma once
+
+enum class TDimKind {
+    Horizontal,  // hdim: along the host's axis angle
+    Vertical,    // vdim: across it
+    Aligned      // adim: along the line from indicated point 1 to point 2
+};
+
+// The application title, also the window caption and every message box's caption.
+const char16_t* AppTitle(TDimKind kind);
+// The caption of the value text's distance (TextGap): what it is measured from.
+const char16_t* TextGapCaption(TDimKind kind);

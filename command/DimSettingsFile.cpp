@@ -1,0 +1,140 @@
+// The settings file beside the executable (hdim.dat): one value per line.
+//   1-2    window left, top                                         integers
+//   3-7    StartMark, EndMark, TextType, Precision, Rounding        selected index
+//   8-16   MarkScale, Prefix, Suffix, TextGap, ExtGap, ExtOver,
+//          ArrowLength, ArrowAngle, ReverseOverrun                  the text as typed
+//   17-18  ZeroShow, Unit                                           selected index
+//   19-22  GroupThousands, AddUnit, FullWidth, AsDimEntity          "1" or "0"
+//   23-31  layer group, its scale, axis angle, indicated points 1-3: written, never read
+// Lines 3 to 22 follow the control table (DimControls.h). Written in UTF-8 with the
+// mark, every line ended by CR LF.
+// Beside it hdim.pre remembers whether the preview pane was open: "1" or "0", one line,
+// so that the settings file keeps its lines unchanged for every reader of it.
+#include "DimSettingsFile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "DimControls.h"
+#include "Dimension.h"
+#include "MyFunc.h"
+
+namespace {
+
+// Splits at CR LF, a lone CR and a lone LF; a break at the very end adds no empty line.
+std::vector<std::u16string> SplitLines(const std::u16string& text) {
+    std::vector<std::u16string> lines;
+    std::u16string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The rows of the table that keep a line, in line order.
+std::vector<const TControlDef*> KeptControls() {
+    std::vector<const TControlDef*> kept(kLastControlLine + 1, nullptr);
+    for (const TControlDef& d : DimControls())
+        if (d.SettingsLine >= kFirstControlLine && d.SettingsLine <= kLastControlLine) kept[d.SettingsLine] = &d;
+    return kept;
+}
+
+// One line into its setting.
+struct TReadLine {
+    const std::u16string& Line;
+    TDimState& State;
+    void operator()(std::monostate) const {}
+    // A negative index picks the first item; one beyond the items leaves no selection,
+    // so that the OK check asks the user for it.
+    void operator()(TComboBox TDimState::*field) const {
+        TComboBox& box = State.*field;
+        const int32_t index = std::max(TextToInt(Line), 0);
+        box.ItemIndex = index < static_cast<int32_t>(box.Items.size()) ? index : -1;
+    }
+    void operator()(TEdit TDimState::*field) const { (State.*field).Text = Line; }  // whole, even beyond the limit
+    void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = TextToInt(Line) != 0; }
+    // A radio group always keeps a button: out-of-range indices go to the nearest one.
+    void operator()(TRadioGroup TDimState::*field) const {
+        TRadioGroup& group = State.*field;
+        const int32_t last = static_cast<int32_t>(group.Items.size()) - 1;
+        int32_t index = std::min(TextToInt(Line), last);
+        if (index < 0) index = last < 0 ? -1 : 0;
+        group.ItemIndex = index;
+    }
+};
+
+// One setting as its line.
+struct TWriteLine {
+    const TDimState& State;
+    std::u16string operator()(std::monostate) const { return u""; }
+    std::u16string operator()(TComboBox TDimState::*field) const { return IntToText((State.*field).ItemIndex); }
+    std::u16string operator()(TEdit TDimState::*field) const { return (State.*field).Text; }
+    std::u16string operator()(TCheckBox TDimState::*field) const { return BoolToFlag((State.*field).Checked); }
+    std::u16string operator()(TRadioGroup TDimState::*field) const { return IntToText((State.*field).ItemIndex); }
+};
+
+// Lines 23 to 31: what the host handed over, for whoever reads the file.
+void AppendHostLines(std::vector<std::u16string>& lines, const TJGdata& jg) {
+    auto ip = [&jg](size_t k) { return k < jg.IPoints.size() ? jg.IPoints[k] : TJwwIndPoint{}; };
+    lines.push_back(IntToText(jg.CurLGrp));
+    lines.push_back(FloatToText(CurrentScale(jg)));
+    lines.push_back(FloatToText(jg.Jikukaku));
+    for (size_t k = 1; k <= 3; ++k) {
+        lines.push_back(FloatToText(ip(k).x));
+        lines.push_back(FloatToText(ip(k).y));
+    }
+}
+
+}  // namespace
+
+void ReadSettingsFile(const std::u16string& file, TDimState& s) {
+    s.Left = s.Top = kDefaultWindowPlace;
+    std::string bytes;
+    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return;
+    const std::vector<std::u16string> lines = SplitLines(DecodeText(bytes));
+    // A short file applies the lines it has; the rest keep what they had.
+    if (lines.size() >= 1) s.Left = TextToInt(lines[0]);
+    if (lines.size() >= 2) s.Top = TextToInt(lines[1]);
+    const std::vector<const TControlDef*> kept = KeptControls();
+    for (int n = kFirstControlLine; n <= kLastControlLine && static_cast<size_t>(n) <= lines.size(); ++n)
+        if (kept[n]) std::visit(TReadLine{lines[n - 1], s}, kept[n]->Field);
+}
+
+// Written beside the old file and swapped in at once: a full disk or a locked folder
+// leaves the user's previous settings as they were.
+bool WriteSettingsFile(const std::u16string& file, const TDimState& s, const TJGdata* host) {
+    std::vector<std::u16string> lines = {IntToText(s.Left), IntToText(s.Top)};
+    const std::vector<const TControlDef*> kept = KeptControls();
+    for (int n = kFirstControlLine; n <= kLastControlLine; ++n)
+        lines.push_back(kept[n] ? std::visit(TWriteLine{s}, kept[n]->Field) : u"");
+    if (host)
+        AppendHostLines(lines, *host);
+    else
+        AppendHostLines(lines, TJGdata{});
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return ReplaceFileAtomically(file, EncodeUtf8Bom(text));
+}
+
+bool ReadPreviewOpen(const std::u16string& file) {
+    std::string bytes;
+    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return false;
+    const std::u16string text = DecodeText(bytes);
+    const size_t end = text.find_first_of(u"\r\n");
+    return TextToInt(text.substr(0, end)) != 0;
+}
+
+bool WritePreviewOpen(const std::u16string& file, bool open) {
+    return ReplaceFileAtomically(file, EncodeUtf8Bom(BoolToFlag(open) + u"\r\n"));
+}

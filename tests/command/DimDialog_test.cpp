@@ -1,0 +1,265 @@
+// The dialog's model: design defaults, showing on the host's file, the OK checks and
+// the three ways of closing.
+#include <functional>
+
+#include "FormTestKit.h"
+
+namespace {
+
+using C = TControlId;
+
+// The lists' items; each control's place, text and default: DimControls_test.cpp.
+TEST(DialogDefaults, ListItems) {
+    TDimDialog f(nullptr);
+    const std::vector<std::u16string> marks = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
+                                               u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+    EXPECT_EQ(f.StartMark.Items, marks);
+    EXPECT_EQ(f.StartMark.ItemIndex, 0);
+    EXPECT_EQ(f.EndMark.Items, marks);
+    EXPECT_EQ(f.EndMark.ItemIndex, 0);
+    EXPECT_TRUE(f.TextType.Items.empty());
+    EXPECT_EQ(f.TextType.ItemIndex, -1);
+    const std::vector<std::u16string> precision = {u"1",       u"0.1",      u"0.01",      u"0.001",     u"0.0001",
+                                                   u"0.00001", u"0.000001", u"0.0000001", u"0.00000001"};
+    EXPECT_EQ(f.Precision.Items, precision);
+    EXPECT_EQ(f.Precision.ItemIndex, 3);
+    const std::vector<std::u16string> rounding = {u"切り捨て", u"切り上げ", u"四捨五入"};
+    EXPECT_EQ(f.Rounding.Items, rounding);
+    EXPECT_EQ(f.Rounding.ItemIndex, 2);
+
+    EXPECT_FALSE(f.Confirmed);
+    EXPECT_EQ(f.Kind, TDimKind::Horizontal);
+}
+
+// Each command's own caption (also its message boxes' title) and what its text distance
+// is measured from; nothing else of the dialog differs.
+TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
+    struct {
+        TDimKind kind;
+        std::u16string title, label3;
+    } rows[] = {
+        {TDimKind::Horizontal, u"Vemra－水平寸法線の作図", u"寸法値と水平線との距離"},
+        {TDimKind::Vertical, u"Vemra－垂直寸法線の作図", u"寸法値と垂直線との距離"},
+        {TDimKind::Aligned, u"Vemra－斜め寸法線の作図", u"寸法値と寸法線との距離"},
+    };
+    const TDimDialog horizontal(nullptr);
+    for (const auto& r : rows) {
+        EXPECT_EQ(std::u16string(AppTitle(r.kind)), r.title) << "row " << &r - rows;
+        EXPECT_EQ(std::u16string(TextGapCaption(r.kind)), r.label3) << "row " << &r - rows;
+        const TDimDialog f(nullptr, r.kind);
+        EXPECT_EQ(f.Kind, r.kind);
+        EXPECT_EQ(f.StartMark.Items, horizontal.StartMark.Items);
+        EXPECT_EQ(f.TextGap.Text, horizontal.TextGap.Text);
+    }
+}
+
+// A dialog that passes every check; each row spoils one thing.
+void MakeValid(TDimDialog& f) {
+    f.TextType.Items.assign(11, u"No1: W3 H3 D0");
+    f.TextType.ItemIndex = 1;
+}
+
+TEST(OkChecks, FirstFailingCheckWithMessageAndFocus) {
+    struct {
+        std::function<void(TDimDialog&)> spoil;
+        std::u16string message;  // empty: passes
+        TControlId focus;
+    } rows[] = {
+        {[](TDimDialog&) {}, u"", C::StartMark},
+        {[](TDimDialog& f) { f.StartMark.ItemIndex = -1; }, u"始点側の端点・矢印を指定して下さい", C::StartMark},
+        {[](TDimDialog& f) { f.EndMark.ItemIndex = -1; }, u"終点側の端点・矢印を指定して下さい", C::EndMark},
+        {[](TDimDialog& f) { f.EndMark.ItemIndex = 12; }, u"終点側の端点・矢印を指定して下さい", C::EndMark},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"abc"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u""; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"1,5"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"1.5 "; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"0"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u" 1.5"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.ArrowLength.Text = u"1000"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.ArrowLength.Text = u"1e3"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.ArrowLength.Text = u"1000.5"; }, u"矢印の長さを入力して下さい", C::ArrowLength},
+        {[](TDimDialog& f) { f.ArrowLength.Text = u"0"; }, u"矢印の長さを入力して下さい", C::ArrowLength},
+        {[](TDimDialog& f) { f.ArrowAngle.Text = u"179.99"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.ArrowAngle.Text = u"180"; }, u"矢印の角度を入力して下さい", C::ArrowAngle},
+        {[](TDimDialog& f) { f.ArrowAngle.Text = u"-15"; }, u"矢印の角度を入力して下さい", C::ArrowAngle},
+        {[](TDimDialog& f) { f.TextType.ItemIndex = -1; }, u"寸法値の文字種類を指定して下さい", C::TextType},
+        {[](TDimDialog& f) { f.TextType.ItemIndex = 11; }, u"寸法値の文字種類を指定して下さい", C::TextType},
+        {[](TDimDialog& f) { f.Precision.ItemIndex = -1; }, u"寸法値の精度を指定して下さい", C::Precision},
+        {[](TDimDialog& f) { f.Rounding.ItemIndex = -1; }, u"寸法値の丸め方法を指定して下さい", C::Rounding},
+        {[](TDimDialog& f) { f.ZeroShow.ItemIndex = -1; }, u"寸法値の小数点以下０表示を無しか有りか指定して下さい",
+         C::ZeroShow},
+        {[](TDimDialog& f) { f.Unit.ItemIndex = -1; }, u"寸法値の単位をmmかｍか指定して下さい", C::Unit},
+        {[](TDimDialog& f) { f.ExtGap.Text = u"abc"; }, u"", C::StartMark},  // reads as 0
+        {[](TDimDialog& f) { f.ExtGap.Text = u"-0.1"; }, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap},
+        {[](TDimDialog& f) { f.ExtOver.Text = u"-1"; }, u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver},
+        {[](TDimDialog& f) { f.ReverseOverrun.Text = u"-2"; }, u"逆矢印の寸法はみだし距離　を入力して下さい",
+         C::ReverseOverrun},
+        {[](TDimDialog& f) { f.ReverseOverrun.Text = u"0"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.Prefix.Text = f.Suffix.Text = f.TextGap.Text = u"?"; }, u"", C::StartMark},
+        // Several faults: the first in the order of the checks is reported.
+        {[](TDimDialog& f) {
+             f.ReverseOverrun.Text = u"-1";
+             f.ArrowAngle.Text = u"180";
+             f.MarkScale.Text = u"0";
+         },
+         u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) {
+             f.ReverseOverrun.Text = u"-1";
+             f.TextType.ItemIndex = -1;
+         },
+         u"寸法値の文字種類を指定して下さい", C::TextType},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr);
+        MakeValid(f);
+        r.spoil(f);
+        const TCheckResult got = CheckSettings(f);
+        EXPECT_EQ(got.ok, r.message.empty()) << "row " << &r - rows;
+        if (!r.message.empty()) {
+            EXPECT_EQ(got.message, r.message) << "row " << &r - rows;
+            EXPECT_EQ(got.focus, r.focus) << "row " << &r - rows;
+        }
+    }
+}
+
+TEST(OkChecks, FailureShowsMessageThenFocusesAndStaysOpen) {
+    TFakeWindow window;
+    TDimDialog f(&window);
+    f.TextType.Items.assign(11, u"x");
+    f.ArrowAngle.Text = u"180";
+    f.OkClick();
+    const std::vector<std::u16string> want = {u"message 矢印の角度を入力して下さい", FocusEntry(C::ArrowAngle)};
+    EXPECT_EQ(window.Log, want);
+    EXPECT_FALSE(f.Confirmed);
+
+    // Fixed, the next fault is reported: no text type chosen yet.
+    window.Log.clear();
+    f.ArrowAngle.Text = u"15";
+    f.OkClick();
+    const std::vector<std::u16string> next = {u"message 寸法値の文字種類を指定して下さい", FocusEntry(C::TextType)};
+    EXPECT_EQ(window.Log, next);
+
+    window.Log.clear();
+    f.TextType.ItemIndex = 0;
+    f.OkClick();
+    EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+    EXPECT_TRUE(f.Confirmed);
+}
+
+TEST(Cancel, ClearsTheFlagAndCloses) {
+    TFakeWindow window;
+    TDimDialog f(&window);
+    f.Confirmed = true;
+    f.CancelClick();
+    EXPECT_FALSE(f.Confirmed);
+    EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+}
+
+TEST(Paths, FolderAndSettingsFileFromTheExecutable) {
+    struct {
+        std::u16string exe, dir, dat;
+    } rows[] = {
+        {u"C:\\tools\\dim.exe", u"C:\\tools\\", u"C:\\tools\\dim.dat"},
+        {u"C:\\作図\\hdim.exe", u"C:\\作図\\", u"C:\\作図\\hdim.dat"},
+        {u"C:\\a.b\\hdim", u"C:\\a.b\\", u"C:\\a.b\\hdim.dat"},
+        {u"C:\\x\\my.tool.exe", u"C:\\x\\", u"C:\\x\\my.tool.dat"},
+        {u"/opt/jw/hdim.exe", u"/opt/jw/", u"/opt/jw/hdim.dat"},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr);
+        f.Show(r.exe);
+        EXPECT_EQ(ExeDir, r.dir) << "row " << &r - rows;
+        EXPECT_EQ(f.SettingsFile, r.dat) << "row " << &r - rows;
+    }
+}
+
+class ShowTest : public ::testing::Test {
+   protected:
+    void Show(const std::string& host) {
+        if (!host.empty()) WriteBytes(dir.File("JWC_TEMP.TXT"), host);
+        window.Form = &form;
+        form.Show(dir.Exe());
+    }
+    TTempFolder dir;
+    TFakeWindow window;
+    TDimDialog form{&window};
+};
+
+TEST_F(ShowTest, TextTypeListFromTheHost) {
+    Show("hcw 2.5 3 3 3 3 3 3 3 3 10\nhch 3 3 3 3 3 3 3 3 3 12.5\nhcd 0.25 0 0 0 0 0 0 0 0 1\ncn7\n");
+    ASSERT_EQ(form.TextType.Items.size(), 11u);
+    EXPECT_EQ(form.TextType.Items[0], u"現在の文字種(No7)");
+    EXPECT_EQ(form.TextType.Items[1], u"No1: W2.5 H3 D0.25");
+    EXPECT_EQ(form.TextType.Items[2], u"No2: W3 H3 D0");
+    EXPECT_EQ(form.TextType.Items[10], u"No10: W10 H12.5 D1");
+    EXPECT_EQ(form.TextType.ItemIndex, -1);  // the user has to choose on a first run
+}
+
+TEST_F(ShowTest, FreeCurrentTextType) {
+    Show("cn0 2 2 0 1\n");
+    ASSERT_FALSE(form.TextType.Items.empty());
+    EXPECT_EQ(form.TextType.Items[0], u"現在の文字種(Free)");
+}
+
+TEST_F(ShowTest, WithoutHostFileTheDefaultsAreListed) {
+    form.StatusLine = u"StatusLine";
+    form.Confirmed = true;
+    Show("");
+    ASSERT_EQ(form.TextType.Items.size(), 11u);
+    EXPECT_EQ(form.TextType.Items[0], u"現在の文字種(No1)");
+    for (int32_t n = 1; n <= 10; ++n)
+        EXPECT_EQ(form.TextType.Items[static_cast<size_t>(n)], u"No" + IntToText(n) + u": W3 H3 D0");
+    EXPECT_EQ(form.StatusLine, u"");
+    EXPECT_FALSE(form.Confirmed);
+    ASSERT_TRUE(form.JG);
+    EXPECT_EQ(form.JG->t_MemN, 0);
+    EXPECT_EQ(form.Left, 50);
+    EXPECT_EQ(form.Top, 50);
+    EXPECT_TRUE(window.Log.empty());
+}
+
+TEST_F(ShowTest, StoredWindowPositionIsAppliedAsStored) {
+    WriteBytes(dir.File("hdim.dat"), "-3000\r\n99999\r\n");
+    Show("");
+    EXPECT_EQ(form.Left, -3000);
+    EXPECT_EQ(form.Top, 99999);
+}
+
+TEST_F(ShowTest, CancelWritesNothing) {
+    const std::string host = "hk 0\r\nhp1 0 0\r\nhp2 100 0\r\nhp3 50 50\r\n";
+    Show(host);
+    form.TextType.ItemIndex = 1;
+    form.CancelClick();
+    form.Close();
+    EXPECT_EQ(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+    EXPECT_FALSE(Exists(dir.File("hdim.dat")));
+    EXPECT_FALSE(form.JG);
+}
+
+TEST_F(ShowTest, CloseBoxAfterFailedCheckWritesNothing) {
+    const std::string host = "hk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\n";
+    Show(host);
+    form.OkClick();  // no text type chosen
+    form.Close();    // the close box
+    EXPECT_EQ(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+    EXPECT_FALSE(Exists(dir.File("hdim.dat")));
+}
+
+TEST_F(ShowTest, OkStoresWindowPositionAndSettings) {
+    Show("hk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\n");
+    form.TextType.ItemIndex = 2;
+    window.Left = -1200;
+    window.Top = 345;
+    form.OkClick();
+    form.Close();
+    EXPECT_EQ(form.Left, -1200);
+    EXPECT_EQ(form.Top, 345);
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(dir.File("hdim.dat")).substr(3));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "-1200");
+    EXPECT_EQ(lines[1], "345");
+    EXPECT_EQ(lines[4], "2");
+    EXPECT_FALSE(form.JG);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The settings file hdim.dat: what is written, what is read back, and what a broken or
+// short file leaves.
+#include <functional>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
+
+#include "FormTestKit.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+   protected:
+    void SetUp() override { form.SettingsFile = dir.File("hdim.dat").u16string(); }
+    // Reads a settings file into a dialog whose text-type list is filled, as after showing.
+    void Open(const std::string& bytes) {
+        WriteBytes(dir.File("hdim.dat"), bytes);
+        form.TextType.Items.assign(11, u"No1: W3 H3 D0");
+        ReadSettingsFile(form.SettingsFile, form);
+    }
+    std::vector<std::string> SavedLines() {
+        const std::string bytes = ReadBytes(dir.File("hdim.dat"));
+        EXPECT_EQ(bytes.substr(0, 3), kUtf8Mark);
+        return CrLfLines(bytes.substr(std::min<size_t>(3, bytes.size())));
+    }
+    TTempFolder dir;
+    TFakeWindow window;
+    TDimDialog form{&window};
+};
+
+// Every control at its design default, as after a missing or empty file.
+// Settings 3 to 22 of a dialog in the settings file's order, as their lines would read.
+std::vector<std::u16string> SettingsOf(const TDimState& f) {
+    return {IntToText(f.StartMark.ItemIndex),
+            IntToText(f.EndMark.ItemIndex),
+            IntToText(f.TextType.ItemIndex),
+            IntToText(f.Precision.ItemIndex),
+            IntToText(f.Rounding.ItemIndex),
+            f.MarkScale.Text,
+            f.Prefix.Text,
+            f.Suffix.Text,
+            f.TextGap.Text,
+            f.ExtGap.Text,
+            f.ExtOver.Text,
+            f.ArrowLength.Text,
+            f.ArrowAngle.Text,
+            f.ReverseOverrun.Text,
+            IntToText(f.ZeroShow.ItemIndex),
+            IntToText(f.Unit.ItemIndex),
+            BoolToFlag(f.GroupThousands.Checked),
+            BoolToFlag(f.AddUnit.Checked),
+            BoolToFlag(f.FullWidth.Checked),
+            BoolToFlag(f.AsDimEntity.Checked)};
+}
+
+// The dialog as designed, in that order (no text type chosen until the user picks one).
+const std::vector<std::u16string> kDesignSettings = {u"0", u"0", u"-1", u"3", u"2", u"1", u"",  u"",  u"0.5", u"2",
+                                                     u"2", u"3", u"15", u"2", u"0", u"0", u"0", u"0", u"0",   u"0"};
+
+void ExpectDefaults(const TDimDialog& f, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(SettingsOf(f), kDesignSettings);
+}
+
+TEST_F(SettingsTest, WrittenAfterOkWithTheRunsHostValues) {
+    // Layer group 2 at 1:2.5, axis angle 30; point 2 never sent, so it is written as 0 0.
+    WriteBytes(dir.File("JWC_TEMP.TXT"), "hs 1 1 2.5 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg2\nhk 30\nhp1 10 20\nhp3 -5.5 7\n");
+    form.Show(dir.Exe());
+    form.TextType.ItemIndex = 4;
+    form.OkClick();
+    form.Close();
+    const std::vector<std::string> want = {"120", "80",  "0",  "0",  "4",  "3", "2", "1",    "",  "",  "0.5",
+                                           "2",   "2",   "3",  "15", "2",  "0", "0", "0",    "0", "0", "0",
+                                           "2",   "2.5", "30", "10", "20", "0", "0", "-5.5", "7"};
+    ExpectLines(SavedLines(), want);
+}
+
+TEST_F(SettingsTest, RoundTrip) {
+    form.Show(dir.Exe());
+    form.Left = -40;
+    form.Top = 1900;
+    form.StartMark.ItemIndex = 11;
+    form.EndMark.ItemIndex = 8;
+    form.TextType.ItemIndex = 10;
+    form.Precision.ItemIndex = 0;
+    form.Rounding.ItemIndex = 1;
+    form.MarkScale.Text = u"1.5";
+    form.Prefix.Text = u"φ ";
+    form.Suffix.Text = u"（参考）";
+    form.TextGap.Text = u"-0.25";
+    form.ExtGap.Text = u"";
+    form.ExtOver.Text = u"abc";
+    form.ArrowLength.Text = u"1000";
+    form.ArrowAngle.Text = u"0123456789012345678901234567890123456789";  // longer than one may type
+    form.ReverseOverrun.Text = u" 3";
+    form.ZeroShow.ItemIndex = 1;
+    form.Unit.ItemIndex = 1;
+    form.GroupThousands.Checked = true;
+    form.FullWidth.Checked = true;
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
+
+    TDimDialog back(nullptr);
+    back.Show(dir.Exe());
+    EXPECT_EQ(back.Left, -40);
+    EXPECT_EQ(back.Top, 1900);
+    EXPECT_EQ(back.StartMark.ItemIndex, 11);
+    EXPECT_EQ(back.EndMark.ItemIndex, 8);
+    EXPECT_EQ(back.TextType.ItemIndex, 10);
+    EXPECT_EQ(back.Precision.ItemIndex, 0);
+    EXPECT_EQ(back.Rounding.ItemIndex, 1);
+    EXPECT_EQ(back.MarkScale.Text, u"1.5");
+    EXPECT_EQ(back.Prefix.Text, u"φ ");
+    EXPECT_EQ(back.Suffix.Text, u"（参考）");
+    EXPECT_EQ(back.TextGap.Text, u"-0.25");
+    EXPECT_EQ(back.ExtGap.Text, u"");
+    EXPECT_EQ(back.ExtOver.Text, u"abc");
+    EXPECT_EQ(back.ArrowLength.Text, u"1000");
+    EXPECT_EQ(back.ArrowAngle.Text, u"0123456789012345678901234567890123456789");
+    EXPECT_EQ(back.ReverseOverrun.Text, u" 3");
+    EXPECT_EQ(back.ZeroShow.ItemIndex, 1);
+    EXPECT_EQ(back.Unit.ItemIndex, 1);
+    EXPECT_TRUE(back.GroupThousands.Checked);
+    EXPECT_FALSE(back.AddUnit.Checked);
+    EXPECT_TRUE(back.FullWidth.Checked);
+    EXPECT_FALSE(back.AsDimEntity.Checked);
+}
+
+TEST_F(SettingsTest, NoFileLeavesDefaultsAndPosition) {
+    form.Left = 7;
+    form.Top = 8;
+    ReadSettingsFile(form.SettingsFile, form);
+    EXPECT_EQ(form.Left, 50);
+    EXPECT_EQ(form.Top, 50);
+    ExpectDefaults(form, "no file");
+}
+
+TEST_F(SettingsTest, ShortFilesApplyWhatTheyHave) {
+    struct {
+        std::string bytes;
+        int32_t fmx, fmy;
+    } rows[] = {
+        {"", 50, 50},
+        {kUtf8Mark, 50, 50},
+        {"100", 100, 50},
+        {"100\r\n200", 100, 200},
+        {"100\r\n200\r\n", 100, 200},
+        {"abc\r\n-7\r\n", 0, -7},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Left, r.fmx) << "row " << &r - rows;
+        EXPECT_EQ(f.Top, r.fmy) << "row " << &r - rows;
+        ExpectDefaults(f, "short file");
+    }
+}
+
+TEST_F(SettingsTest, PartOfTheListsApplied) {
+    Open("1\r\n2\r\n5\r\n6\r\n");
+    EXPECT_EQ(form.StartMark.ItemIndex, 5);
+    EXPECT_EQ(form.EndMark.ItemIndex, 6);
+    EXPECT_EQ(form.TextType.ItemIndex, -1);  // its design default: no selection
+    EXPECT_EQ(form.Precision.ItemIndex, 3);
+}
+
+// Lines 1-22 of a file with every kind of odd value; each row replaces one line.
+TEST_F(SettingsTest, ValuesOutOfRange) {
+    const std::vector<std::string> base = {"50", "50", "0", "0",  "1", "3", "2", "1", "",  "",  "0.5",
+                                           "2",  "2",  "3", "15", "2", "0", "0", "0", "0", "0", "0"};
+    struct {
+        size_t line;  // 1-based
+        std::string value;
+        std::function<int32_t(const TDimDialog&)> read;
+        int32_t want;
+    } rows[] = {
+        {3, "-3", [](const TDimDialog& f) { return f.StartMark.ItemIndex; }, 0},
+        {3, "11", [](const TDimDialog& f) { return f.StartMark.ItemIndex; }, 11},
+        {3, "12", [](const TDimDialog& f) { return f.StartMark.ItemIndex; }, -1},
+        {5, "12", [](const TDimDialog& f) { return f.TextType.ItemIndex; }, -1},
+        {5, "10", [](const TDimDialog& f) { return f.TextType.ItemIndex; }, 10},
+        {5, "-3", [](const TDimDialog& f) { return f.TextType.ItemIndex; }, 0},
+        {5, "x", [](const TDimDialog& f) { return f.TextType.ItemIndex; }, 0},
+        {6, "9", [](const TDimDialog& f) { return f.Precision.ItemIndex; }, -1},
+        {6, "8", [](const TDimDialog& f) { return f.Precision.ItemIndex; }, 8},
+        {7, "3", [](const TDimDialog& f) { return f.Rounding.ItemIndex; }, -1},
+        {17, "5", [](const TDimDialog& f) { return f.ZeroShow.ItemIndex; }, 1},
+        {17, "-1", [](const TDimDialog& f) { return f.ZeroShow.ItemIndex; }, 0},
+        {18, "1", [](const TDimDialog& f) { return f.Unit.ItemIndex; }, 1},
+        {18, "$7FFFFFFF", [](const TDimDialog& f) { return f.Unit.ItemIndex; }, 1},
+        {19, "2", [](const TDimDialog& f) { return int32_t{f.GroupThousands.Checked}; }, 1},
+        {19, "-1", [](const TDimDialog& f) { return int32_t{f.GroupThousands.Checked}; }, 1},
+        {19, "yes", [](const TDimDialog& f) { return int32_t{f.GroupThousands.Checked}; }, 0},
+        {19, "1.0", [](const TDimDialog& f) { return int32_t{f.GroupThousands.Checked}; }, 0},
+        {22, "1", [](const TDimDialog& f) { return int32_t{f.AsDimEntity.Checked}; }, 1},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> lines = base;
+        lines[r.line - 1] = r.value;
+        std::string bytes;
+        for (const std::string& l : lines) bytes += l + "\r\n";
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        f.TextType.Items.assign(11, u"x");
+        f.GroupThousands.Checked = f.AsDimEntity.Checked = true;  // cleared before the value is applied
+        WriteBytes(dir.File("hdim.dat"), bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(r.read(f), r.want) << "row " << &r - rows;
+    }
+}
+
+TEST_F(SettingsTest, LineBreaksAndEmptyLines) {
+    struct {
+        std::string bytes;
+    } rows[] = {
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n1\r\n7\r\n\r\n\r\nG\r\n"},
+        {"1\n2\n3\n4\n5\n6\n1\n7\n\n\nG\n"},
+        {"1\r2\r3\r4\r5\r6\r1\r7\r\r\rG"},
+        {"1\r\n2\n3\r4\r\n5\n6\r1\n7\r\n\n\rG\r\n"},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        f.TextType.Items.assign(11, u"x");
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Left, 1) << "row " << &r - rows;
+        EXPECT_EQ(f.Top, 2) << "row " << &r - rows;
+        EXPECT_EQ(f.Rounding.ItemIndex, 1) << "row " << &r - rows;
+        EXPECT_EQ(f.MarkScale.Text, u"7") << "row " << &r - rows;
+        EXPECT_EQ(f.Prefix.Text, u"") << "row " << &r - rows;
+        EXPECT_EQ(f.Suffix.Text, u"") << "row " << &r - rows;
+        EXPECT_EQ(f.TextGap.Text, u"G") << "row " << &r - rows;
+        EXPECT_EQ(f.ExtGap.Text, u"2") << "row " << &r - rows;  // beyond the file: default
+    }
+}
+
+TEST_F(SettingsTest, Encodings) {
+    const std::string lines = "1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n";
+    struct {
+        std::string bytes;
+    } rows[] = {
+        // No mark: the ANSI code page, 932 ("全長" and "（参考）").
+        {lines + "\x91\x53\x92\xB7\r\n\x81\x69\x8E\x51\x8D\x6C\x81\x6A\r\n"},
+        {kUtf8Mark + lines + "全長\r\n（参考）\r\n"},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Prefix.Text, u"全長") << "row " << &r - rows;
+        EXPECT_EQ(f.Suffix.Text, u"（参考）") << "row " << &r - rows;
+        EXPECT_EQ(f.Left, 1) << "row " << &r - rows;
+    }
+    // UTF-16 little-endian with its mark.
+    const std::u16string text = u"3\r\n4\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\nφ\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char16_t c : text) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>(c >> 8));
+    }
+    TDimDialog f(nullptr);
+    f.SettingsFile = form.SettingsFile;
+    WriteBytes(dir.File("hdim.dat"), utf16);
+    ReadSettingsFile(f.SettingsFile, f);
+    EXPECT_EQ(f.Left, 3);
+    EXPECT_EQ(f.Prefix.Text, u"φ");
+}
+
+TEST_F(SettingsTest, WrittenInUtf8WithCrLfWhateverWasRead) {
+    Open("1\n2\n0\n0\n1\n3\n2\n1\n\x91\x53\x92\xB7\n");
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
+    const std::string bytes = ReadBytes(dir.File("hdim.dat"));
+    ASSERT_GE(bytes.size(), 5u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    const std::vector<std::string> lines = SavedLines();
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[8], "全長");
+    // Lines 23 to 31 without a host file: layer group 0, scale 1, angle 0, points at 0.
+    const std::vector<std::string> tail(lines.begin() + 22, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+#ifndef _WIN32
+// A write that fails half-way must not cost the user the settings of the last run.
+TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
+    const std::string previous = kUtf8Mark + "300\r\n400\r\n";
+    WriteBytes(dir.File("hdim.dat"), previous);
+    form.Prefix.Text = std::u16string(200, u'x');
+
+    // Files may grow to 16 bytes at most: the write fails with EFBIG, even for root.
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(dir.File("hdim.dat")), previous);
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);  // no temporary file left behind
+}
+#endif
+
+TEST_F(SettingsTest, FolderThatDoesNotExist) {
+    form.SettingsFile = dir.File("missing").append("hdim.dat").u16string();
+    WriteSettingsFile(form.SettingsFile, form, form.JG.get());
+    EXPECT_FALSE(Exists(dir.File("missing")));
+    ReadSettingsFile(form.SettingsFile, form);
+    EXPECT_EQ(form.Left, 50);
+}
+
+}  // namespace
