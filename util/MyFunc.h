@@ -15,6 +15,9 @@ double TextToFloat(const std::u16string& text);
 // which belong to the number: the exchange file's tokens are read where they lie.
 int32_t ParseInt(const char16_t* first, const char16_t* last);
 double ParseFloat(const char16_t* first, const char16_t* last);
+// ParseFloat with its verdict: false (value 0) where it reads 0 because the units are
+// outside its grammar or the value is beyond the double range.
+bool TryParseFloat(const char16_t* first, const char16_t* last, double& value);
 std::u16string FloatToText(double value);
 // Appends FloatToText(value) to out without a temporary (hot path of the writers).
 void AppendFloatText(std::u16string& out, double value);
@@ -31,6 +34,17 @@ std::u16string StripSpaces(const std::u16string& text);
 bool IsHalfWidth(const std::u16string& text);
 bool IsHalfWidthUnit(char16_t unit);
 int32_t SurrogateKind(const std::u16string& text);
+
+// ---- Texts the user types into the dialog's one-line fields ----
+// A number as the user types it: blanks around it, full-width digits, signs, point
+// and exponent letter allowed, otherwise TextToFloat's grammar. An empty field is 0.
+// False (value 0) for anything else, a value beyond the double range included.
+bool FieldToFloat(const std::u16string& text, double& value);
+// Control characters as blanks, a CR LF pair as one: a pasted line stays one line.
+std::u16string BlankControls(const std::u16string& text);
+// The text as the answer to the host holds it: through the ANSI code page, which
+// writes "?" for what it lacks, or through UTF-8.
+std::u16string AsWrittenText(const std::u16string& text, bool utf8);
 
 // ---- Files (never raise; paths are UTF-16) ----
 bool FilePresent(const std::u16string& path);

@@ -150,6 +150,19 @@ int RoundSignificant(double a, int keep, char* digits, int& exp10) {
     return n;
 }
 
+// A number that std::from_chars finds out of range is beyond the double range
+// either way: too small when its first significant digit, moved by the exponent,
+// stands after the point. The mantissa holds wholeDigits digits before the point.
+bool TooSmallForDouble(const char16_t* mantissa, const char16_t* end, int wholeDigits, int exponent) {
+    int64_t order = wholeDigits;  // the first digit's place: 10^(order - 1)
+    for (const char16_t* p = mantissa; p != end; ++p) {
+        if (*p == u'.') continue;
+        if (*p != u'0') break;  // a mantissa that is all zeros is 0, never out of range
+        --order;
+    }
+    return order + exponent <= 0;
+}
+
 }  // namespace
 
 // Optional blanks, optional sign, then decimal digits, or a hexadecimal number
@@ -206,12 +219,16 @@ std::u16string IntToText(int32_t n) {
 
 // Optional blanks, optional sign, digits with at most one full stop (either side
 // may be empty, so "." is 0), then an optional exponent with at least one digit.
-// Nothing may follow. A value beyond the double range is not a number here: 0.
-double ParseFloat(const char16_t* p, const char16_t* const end) {
+// Nothing may follow. Text outside this grammar and a value beyond the double range
+// are refused: 0, and refused() tells the caller that wants to know (it returns 0).
+// A value too small for a double is 0. A template so that the hot path's refused()
+// costs nothing.
+template <class Refused>
+static double ReadFloat(const char16_t* p, const char16_t* const end, Refused refused) {
     while (p != end && *p == u' ') ++p;
     bool negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
-    if (p == end) return 0;
+    if (p == end) return refused();
     const char16_t* const number = p;
 
     // The digits, accumulated as an integer; beyond 19 digits w is not used.
@@ -234,16 +251,16 @@ double ParseFloat(const char16_t* p, const char16_t* const end) {
     }
     int exponent = 0;
     if (p != end) {
-        if (*p != u'e' && *p != u'E') return 0;
+        if (*p != u'e' && *p != u'E') return refused();
         ++p;
         bool negativeExponent = false;
         if (p != end && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
-        if (p == end) return 0;
+        if (p == end) return refused();
         while (p != end && (d = static_cast<unsigned>(*p) - u'0') <= 9) {
             if (exponent < 100000) exponent = exponent * 10 + static_cast<int>(d);
             ++p;
         }
-        if (p != end) return 0;
+        if (p != end) return refused();
         if (negativeExponent) exponent = -exponent;
     }
     if (digitCount == 0) return negative ? -0.0 : 0.0;  // ".", ".e5": zero
@@ -269,8 +286,23 @@ double ParseFloat(const char16_t* p, const char16_t* const end) {
     for (size_t k = 0; k < length; ++k) bytes[k] = static_cast<char>(number[k]);
     double v = 0;
     auto r = std::from_chars(bytes, bytes + length, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != bytes + length) return 0;  // overflow; underflow is 0 anyway
+    if (r.ec == std::errc::result_out_of_range)  // too small reads as +0, as it always has
+        return TooSmallForDouble(number, end, digitCount - fraction, exponent) ? 0.0 : refused();
+    if (r.ec != std::errc() || r.ptr != bytes + length) return refused();
     return negative ? -v : v;
+}
+
+double ParseFloat(const char16_t* first, const char16_t* const last) {
+    return ReadFloat(first, last, [] { return 0.0; });
+}
+
+bool TryParseFloat(const char16_t* first, const char16_t* last, double& value) {
+    bool ok = true;
+    value = ReadFloat(first, last, [&ok] {
+        ok = false;
+        return 0.0;
+    });
+    return ok;
 }
 
 double TextToFloat(const std::u16string& text) { return ParseFloat(text.data(), text.data() + text.size()); }

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # Usage: python3 tests/gen/dimension_expected.py > rows.txt
-# Works out, independently of the C++ code, the answer lines that the horizontal dimension
-# must give for the cases of Dimension_test.cpp and the vertical and aligned ones for the
-# cases of DimensionKinds_test.cpp (printed as C++ table rows), and writes the
-# code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
+# Works out, independently of the C++ code, the answer lines the commands must give, printed
+# as C++ table rows: the horizontal dimension for Dimension_test.cpp, the vertical and aligned
+# ones for DimensionKinds_test.cpp, chains of more than two measured points for
+# DimensionChain_test.cpp, the radius and diameter dimensions for DimensionCircle_test.cpp.
+# It also writes the code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
 # Python floats are IEEE doubles and math.cos/sin/atan2 are the C library's, so every step is
 # the same double arithmetic, in the same order, as the host expects.
+# A row's want list is empty when the command must refuse (a dimension of length zero).
 import math
 import os
 import sys
@@ -139,7 +141,8 @@ BASE = {1: 7.5, 6: 7.5, 9: 7.5, 11: 7.5, 2: 1.25, 3: 1.25, 4: 1.25, 5: 1.25, 7: 
 class Host:
     def __init__(self, theta=0.0, p1=(0, 0), p2=(100, 20), p3=(50, 50), lgrp=2, lay=5, col=3, ltp=2,
                  wid=None, mjs=1, free=(2.0, 2.0, 0.0, 1), scale=1.0, font='ＭＳ ゴシック', types=None,
-                 kind='Horizontal'):
+                 kind='Horizontal', more=()):
+        # more: points 4..99 as (number, (x, y)), in the order the host's file lists them
         self.__dict__.update(locals()); del self.__dict__['self']
         self.types = types or {k: (3.0, 3.0, 0.0, 2) for k in range(1, 11)}
 
@@ -179,104 +182,250 @@ def direction(h):
     if h.kind == 'Aligned': return line_angle_deg(h.p2[0] - h.p1[0], h.p2[1] - h.p1[1])
     return h.theta
 
-def answer(h, d):
-    out = []
-    line = lambda x1, y1, x2, y2: out.append(' '.join(map(ftt, (x1, y1, x2, y2)))) \
-        if not (abs(x1 - x2) < EPS and abs(y1 - y2) < EPS) else None
-    S = h.scale
-    textgap, extgap, extover, revover = F(d.gap) * S, F(d.extgap) * S, F(d.extover) * S, F(d.revover) * S
-    th = direction(h)
-    def foot(p):
-        rx, ry = rotate(h.p3[0], h.p3[1], p[0], p[1], -th)
-        A = rotate(p[0], ry, p[0], p[1], th)
-        s = 1 if ry >= p[1] else -1
-        Es = rotate(p[0], p[1] + s * extgap, p[0], p[1], th)
-        Ee = rotate(p[0], ry + s * extover, p[0], p[1], th)
-        return A, Es, Ee
-    A1, E1s, E1e = foot(h.p1)
-    A2, E2s, E2e = foot(h.p2)
-    L = dist(A1[0], A1[1], A2[0], A2[1])
-    if abs(L) < EPS: return None
-    out += ['lg%X' % h.lgrp, 'ly%X' % h.lay, 'lc%d' % h.col, 'pn%d' % h.col, 'lt%d' % h.ltp]
-    if h.wid is not None:
-        w = h.wid if 0 <= h.wid <= 30000 else 0
-        out.append('lw%d' % w)
-    out.append('cn"$' + h.font)
-    out.append('z3'); line(*E1s, *E1e)
-    out.append('z3'); line(*E2s, *E2e)
-    n, W, H, D, C = text_type(h, d.ttype)
-    txt = value_text(L, d)
-    TL = run_length(txt, W, D)
+
+class Answer:
+    """The command buffer as the exchange library fills it: attribute lines go out only when
+    they change (the first of each kind always), "z3" before every entity, and entities the
+    host cannot draw are dropped."""
+    def __init__(self, h):
+        self.h = h
+        self.lines = []
+        self.mjs = None  # last text type written: (number, W, H, D, C); None until the first
+        self.mbs = None
+
+    def add(self, *lines): self.lines.extend(lines)
+
+    def attributes(self):
+        h = self.h
+        self.add('lg%X' % h.lgrp, 'ly%X' % h.lay, 'lc%d' % h.col, 'pn%d' % h.col, 'lt%d' % h.ltp)
+        if h.wid is not None:
+            self.add('lw%d' % (h.wid if 0 <= h.wid <= 30000 else 0))
+        self.add('cn"$' + h.font)
+
+    def z3(self): self.add('z3')
+
+    def line(self, x1, y1, x2, y2):
+        if abs(x1 - x2) < EPS and abs(y1 - y2) < EPS: return
+        self.add(' '.join(map(ftt, (x1, y1, x2, y2))))
+
+    def text_type(self, n, W, H, D, C):
+        # a number outside 0..10 means the host's own type
+        if not 0 <= n <= 10:
+            n = self.h.mjs
+            if n == 0: W, H, D, C = self.h.free
+        if self.mjs is not None:
+            m = self.mjs
+            if n == m[0] and (n != 0 or (W, H, D, C) == m[1:]): return
+        self.add('cn%d' % n if n != 0 else 'cn0 %s %s %s %s' % (ftt(W), ftt(H), ftt(D), ftt(float(C))))
+        # a numbered type leaves the remembered free sizes as they were
+        self.mjs = (n, W, H, D, C) if n == 0 else (n,) + (self.mjs[1:] if self.mjs else (2.0, 2.0, 0.0, 1))
+
+    def text_base(self):
+        if self.mbs == 0: return
+        self.add('cc0'); self.mbs = 0
+
+    def text(self, key, T, dr, txt):
+        self.add(key + ' ' + ' '.join(map(ftt, (T[0], T[1], dr[0], dr[1]))) + ' "' + txt)
+
+    def dim(self, A1, A2, T, dr, txt):
+        if abs(A1[0] - A2[0]) < EPS and abs(A1[1] - A2[1]) < EPS: return
+        self.add('msg', ' '.join(map(ftt, (*A1, *A2))))
+        self.text('cs', T, dr, txt)
+
+    def mark(self, A, mark, a, k):
+        self.add('pt ' + ' '.join(map(ftt, (A[0], A[1], mark if abs(mark) > EPS else 1.0, a))) + ' %d' % k)
+
+    def host_text_type(self):
+        h = self.h
+        self.text_type(h.mjs, *h.free)
+
+
+def scaled(d, S):
+    return F(d.gap) * S, F(d.extgap) * S, F(d.extover) * S, F(d.revover) * S
+
+def foot(p, p3, th, extgap, extover):
+    """The foot A of measured point p on the dimension line through p3, and p's extension
+    line Es-Ee: turned into the frame of the measured direction around p and back."""
+    rx, ry = rotate(p3[0], p3[1], p[0], p[1], -th)
+    A = rotate(p[0], ry, p[0], p[1], th)
+    s = 1 if ry >= p[1] else -1
+    Es = rotate(p[0], p[1] + s * extgap, p[0], p[1], th)
+    Ee = rotate(p[0], ry + s * extover, p[0], p[1], th)
+    return A, Es, Ee
+
+def text_angle(th):
     al = normalize_deg(th)
     if al >= 180: al = al - 180
     if al > 90.0000000001: al = al + 180
+    return al
+
+def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None):
+    """The dimension line and its value text centred on it, or one dimension entity (as the
+    dialog says unless entity says otherwise)."""
+    S = h.scale
+    textgap = scaled(d, S)[0]
+    n, W, H, D, C = text_type(h, d.ttype)
+    txt = value_text(dist(A1[0], A1[1], A2[0], A2[1]), d)
+    TL = run_length(txt, W, D)
+    al = text_angle(th)
     ox, oy = rotate(-TL * S / 2, textgap, 0, 0, al)
     T = ((A1[0] + A2[0]) / 2 + ox, (A1[1] + A2[1]) / 2 + oy)
     r = al / 180 * PI
     dr = (10 * math.cos(r), 10 * math.sin(r))
-    mjs_line = 'cn%d' % n if n != 0 else 'cn0 %s %s %s %d' % (ftt(W), ftt(H), ftt(D), C)
-    tail = ' '.join(map(ftt, (T[0], T[1], dr[0], dr[1]))) + ' "' + txt
-    if not d.asdim:
-        out.append('z3'); line(*A1, *A2)
-        out.append(mjs_line); out.append('cc0'); out.append('z3'); out.append('cs ' + tail)
+    if (d.asdim if entity is None else entity):
+        w.text_type(n, W, H, D, C); w.dim(A1, A2, T, dr, txt)
     else:
-        out.append(mjs_line); out += ['msg', ' '.join(map(ftt, (*A1, *A2))), 'cs ' + tail]
-    alen, aang, mark = F(d.alen), F(d.aang), F(d.mark)
-    def ext(k):
-        if k == 0: return alen * math.cos(aang / 180 * PI) * S
-        return BASE[k] * mark * S
-    rev = ext(d.start) + ext(d.end) > L
-    def ang(dx, dy):
-        a = line_angle_deg(dx, dy)
-        if rev:
-            a = a + 180
-            if a >= 360: a = a - 360
-        return a
-    a1 = ang(A1[0] - A2[0], A1[1] - A2[1])
-    a2 = ang(A2[0] - A1[0], A2[1] - A1[1])
-    def end(A, a, k):
-        if rev and revover > 1e-10:
-            c, s_ = u(a + 180)
-            out.append('z3'); line(A[0], A[1], A[0] + revover * c, A[1] + revover * s_)
-        if k == 0:
-            l = alen * S
-            for phi in (a + 180 + aang, a + 180 - aang):
-                c, s_ = u(phi)
-                out.append('z3'); line(A[0], A[1], A[0] + l * c, A[1] + l * s_)
-        else:
-            out.append('z3'); out.append('pt ' + ' '.join(map(ftt, (A[0], A[1], mark, a))) + ' %d' % k)
-    end(A1, a1, d.start)
-    out.append('z3')
-    end(A2, a2, d.end)
-    # the host's text type back: S_Mjs(CurMjs, CurMjsW, CurMjsH, CurMjsD, CurMjsC)
-    m = h.mjs
-    fw, fh, fd, fc = h.free
-    if m != n or (m == 0 and (fw, fh, fd, fc) != (W, H, D, C)):
-        out.append('cn%d' % m if m != 0 else 'cn0 %s %s %s %d' % (ftt(fw), ftt(fh), ftt(fd), fc))
-    return out
+        w.z3(); w.line(*A1, *A2)
+        w.text_type(n, W, H, D, C); w.text_base(); w.z3(); w.text(key, T, dr, txt)
 
-def show(name, h, d):
-    r = answer(h, d)
-    print('//', name)
-    if r is None: print('REFUSED'); return
-    for l in r: print('    "%s",' % l.replace('\\', '\\\\').replace('"', '\\"'))
+def extent(d, k, S):
+    alen, aang, mark = F(d.alen), F(d.aang), F(d.mark)
+    if k == 0: return alen * math.cos(aang / 180 * PI) * S
+    if k in BASE: return BASE[k] * mark * S
+    return 0.0
+
+def end_angle(dx, dy, rev):
+    a = line_angle_deg(dx, dy)
+    if rev:
+        a = a + 180
+        if a >= 360: a = a - 360
+    return a
+
+def end(w, h, d, A, a, k, rev, marker=True):
+    """One end: the overshoot line when reversed, then the line arrow or the point marker
+    (left out with marker=False)."""
+    S = h.scale
+    revover = scaled(d, S)[3]
+    alen, aang, mark = F(d.alen), F(d.aang), F(d.mark)
+    if rev and revover > 1e-10:
+        c, s_ = u(a + 180)
+        w.z3(); w.line(A[0], A[1], A[0] + revover * c, A[1] + revover * s_)
+    if k == 0:
+        l = alen * S
+        for phi in (a + 180 + aang, a + 180 - aang):
+            c, s_ = u(phi)
+            w.z3(); w.line(A[0], A[1], A[0] + l * c, A[1] + l * s_)
+    elif 1 <= k <= 11 and marker:
+        w.z3(); w.mark(A, mark, a, k)
+
+def both_ends(w, h, d, A1, A2, start_marker=True):
+    L = dist(A1[0], A1[1], A2[0], A2[1])
+    rev = extent(d, d.start, h.scale) + extent(d, d.end, h.scale) > L
+    end(w, h, d, A1, end_angle(A1[0] - A2[0], A1[1] - A2[1], rev), d.start, rev, start_marker)
+    w.z3()
+    end(w, h, d, A2, end_angle(A2[0] - A1[0], A2[1] - A1[1], rev), d.end, rev)
+
+# ---- Linear dimensions: one span (hdim, vdim, adim) or a chain of spans ----
+
+def measured_points(h):
+    """P1, P2, then the supplied points 4..99 in number order (a number listed twice keeps
+    its last coordinates, as the reader does)."""
+    more = {}
+    for k, p in h.more:
+        if 4 <= k <= 99: more[k] = p
+    return [h.p1, h.p2] + [more[k] for k in sorted(more)]
+
+def kept_feet(h, d, th):
+    """The feet worth a span: a point whose foot is the last kept one's is dropped. None when
+    the command refuses."""
+    S = h.scale
+    _, extgap, extover, _ = scaled(d, S)
+    kept = []
+    for i, p in enumerate(measured_points(h)):
+        f = foot(p, h.p3, th, extgap, extover)
+        if kept and dist(f[0][0], f[0][1], kept[-1][0][0], kept[-1][0][1]) < EPS:
+            if i == 1 and h.kind == 'Aligned': return None  # P2 on P1: no direction
+            continue
+        kept.append(f)
+    return kept if len(kept) >= 2 else None
+
+def answer(h, d):
+    """The lines a linear dimension writes: the extension line of each kept point, then each
+    span as one dimension. A point marker shared by two spans of the same style is drawn
+    once, by the earlier span. [] when refused."""
+    th = direction(h)
+    kept = kept_feet(h, d, th)
+    if kept is None: return []
+    w = Answer(h)
+    w.attributes()
+    for A, Es, Ee in kept:
+        w.z3(); w.line(*Es, *Ee)
+    shared = d.start == d.end and 1 <= d.start <= 11
+    for i in range(len(kept) - 1):
+        A1, A2 = kept[i][0], kept[i + 1][0]
+        line_and_value(w, h, d, A1, A2, th)
+        both_ends(w, h, d, A1, A2, start_marker=not (i > 0 and shared))
+    w.host_text_type()
+    return w.lines
+
+# ---- Radius and diameter (rdim, ddim): centre P1, point on the circle P2 ----
+
+def circle_answer(h, d):
+    C, Q = h.p1, h.p2
+    phi = line_angle_deg(Q[0] - C[0], Q[1] - C[1])
+    A1 = C if h.kind == 'Radius' else (C[0] - (Q[0] - C[0]), C[1] - (Q[1] - C[1]))
+    A2 = Q
+    L = dist(A1[0], A1[1], A2[0], A2[1])
+    if L < EPS: return []
+    w = Answer(h)
+    w.attributes()
+    line_and_value(w, h, d, A1, A2, phi, key='cr' if h.kind == 'Radius' else 'co', entity=False)
+    if h.kind == 'Radius':
+        rev = extent(d, d.end, h.scale) > L
+        end(w, h, d, A2, end_angle(A2[0] - A1[0], A2[1] - A1[1], rev), d.end, rev)
+    else:
+        both_ends(w, h, d, A1, A2)
+    w.host_text_type()
+    return w.lines
+
+# ---- The rows ----
 
 HS = lambda s2: 'hs 1 1 %s 1 1 1 1 1 1 1 1 1 1 1 1 1' % s2
 
-def hostlines(theta, p1, p2, p3, extra=''):
-    return '%shk %s\\nhp1 %s %s\\nhp2 %s %s\\nhp3 %s %s\\n' % (extra, theta, *p1, *p2, *p3)
+def hostlines(theta, p1, p2, p3, extra='', more=()):
+    s = '%shk %s\\nhp1 %s %s\\nhp2 %s %s\\n' % (extra, theta, *p1, *p2)
+    if p3 is not None: s += 'hp3 %s %s\\n' % p3
+    return s + ''.join('hp%d %s %s\\n' % (k, *p) for k, p in more)
 
 def cpp_str(s):
     return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
-cases = []
-kind_cases = []
-def case(name, theta, p1, p2, p3, extra='', hostkw={}, dlgkw={}, dialog='', kind='Horizontal'):
-    h = Host(theta=float(theta), p1=p1, p2=p2, p3=p3, kind=kind, **hostkw)
-    d = Dlg(**dlgkw)
-    row = (name, hostlines(theta, p1, p2, p3, extra), dialog, answer(h, d))
-    if kind == 'Horizontal': cases.append(row)
-    else: kind_cases.append((kind,) + row)
+# Each dialog setting of a row: its field in the dialog state and how the value is set.
+DIALOG_FIELDS = {
+    'start': 'StartMark.ItemIndex', 'end': 'EndMark.ItemIndex', 'ttype': 'TextType.ItemIndex',
+    'dec': 'Precision.ItemIndex', 'rnd': 'Rounding.ItemIndex', 'mark': 'MarkScale.Text',
+    'pre': 'Prefix.Text', 'post': 'Suffix.Text', 'gap': 'TextGap.Text', 'extgap': 'ExtGap.Text',
+    'extover': 'ExtOver.Text', 'alen': 'ArrowLength.Text', 'aang': 'ArrowAngle.Text',
+    'revover': 'ReverseOverrun.Text', 'group': 'GroupThousands.Checked', 'addunit': 'AddUnit.Checked',
+    'full': 'FullWidth.Checked', 'asdim': 'AsDimEntity.Checked', 'zero': 'ZeroShow.ItemIndex',
+    'unit': 'Unit.ItemIndex',
+}
+
+def dialog_code(dlgkw):
+    def value(v):
+        if isinstance(v, bool): return 'true' if v else 'false'
+        if isinstance(v, str): return 'u' + cpp_str(v)
+        return str(v)
+    return ' '.join('f.%s = %s;' % (DIALOG_FIELDS[k], value(v)) for k, v in dlgkw.items())
+
+sections = {}  # heading -> rows (name, kind, host text, dialog code, want)
+
+def row(section, name, kind, theta, p1, p2, p3, extra='', more=(), hostkw={}, dlgkw={}, dlgdefaults={}):
+    """dlgdefaults: what the dialog holds without being told (not set by the row)."""
+    h = Host(theta=float(theta), p1=p1, p2=p2, p3=p3, kind=kind, more=more, **hostkw)
+    d = Dlg(**dict(dlgdefaults, **dlgkw))
+    want = circle_answer(h, d) if kind in ('Radius', 'Diameter') else answer(h, d)
+    sections.setdefault(section, []).append(
+        (name, kind, hostlines(theta, p1, p2, p3, extra, more), dialog_code(dlgkw), want))
+
+KCASES = '// Dimension_test.cpp kCases'
+KKINDS = '// DimensionKinds_test.cpp kKindCases'
+KCHAIN = '// DimensionChain_test.cpp kChainCases'
+KCIRCLE = '// DimensionCircle_test.cpp kCircleCases'
+
+def case(name, theta, p1, p2, p3, extra='', hostkw={}, dlgkw={}, kind='Horizontal'):
+    row(KCASES if kind == 'Horizontal' else KKINDS, name, kind, theta, p1, p2, p3, extra,
+        hostkw=hostkw, dlgkw=dlgkw)
 
 cn1 = 'cn1\\n'
 case('AxisAngle0', 0, (0, 0), (100, 20), (50, 50), cn1)
@@ -287,73 +436,52 @@ case('AxisAngle225', 225, (10, 10), (-40, -60), (0, -50), cn1)
 case('AxisAngle300', 300, (0, 0), (50, -80), (60, 10), cn1)
 case('PickBelowPoints', 0, (0, 0), (100, 20), (50, -30), cn1)
 case('PickLevelWithStart', 0, (0, 0), (100, 20), (50, 0), cn1)
-case('PickLevelWithStartLongerOvershoot', 0, (0, 0), (100, 20), (50, 0), cn1, dlgkw=dict(extover='3'),
-     dialog='f.Edit6.Text = u"3";')
+case('PickLevelWithStartLongerOvershoot', 0, (0, 0), (100, 20), (50, 0), cn1, dlgkw=dict(extover='3'))
 case('ReversedArrows', 0, (0, 0), (5, 0), (2, 50), cn1)
-case('ReversedWithoutOvershoot', 0, (0, 0), (5, 0), (2, 50), cn1, dlgkw=dict(revover='0'),
-     dialog='f.Edit9.Text = u"0";')
-case('ExtentsEqualLength', 0, (0, 0), (2.5, 0), (1, 10), cn1, dlgkw=dict(start=2, end=2),
-     dialog='f.ComboBox1.ItemIndex = 2; f.ComboBox2.ItemIndex = 2;')
-case('ExtentsAboveLength', 0, (0, 0), (2.4, 0), (1, 10), cn1, dlgkw=dict(start=2, end=2),
-     dialog='f.ComboBox1.ItemIndex = 2; f.ComboBox2.ItemIndex = 2;')
-case('MarkersMagnified', 0, (0, 50), (100, 20), (50, 50), cn1, dlgkw=dict(start=7, end=6, mark='2'),
-     dialog='f.ComboBox1.ItemIndex = 7; f.ComboBox2.ItemIndex = 6; f.Edit1.Text = u"2";')
-case('SecondTriangleIsCode11', 30, (0, 0), (100, 0), (50, 50), cn1, dlgkw=dict(start=11, end=1),
-     dialog='f.ComboBox1.ItemIndex = 11; f.ComboBox2.ItemIndex = 1;')
-case('DiagonalMarkersReversed', 0, (0, 0), (3.5, 0), (1, 10), cn1, dlgkw=dict(start=8, end=10),
-     dialog='f.ComboBox1.ItemIndex = 8; f.ComboBox2.ItemIndex = 10;')
-case('DiagonalMarkersFit', 0, (0, 0), (3.6, 0), (1, 10), cn1, dlgkw=dict(start=8, end=10),
-     dialog='f.ComboBox1.ItemIndex = 8; f.ComboBox2.ItemIndex = 10;')
-case('DimensionEntity', 0, (0, 0), (100, 20), (50, 50), cn1, dlgkw=dict(asdim=True),
-     dialog='f.CheckBox4.Checked = true;')
-case('DimensionEntityAt135', 135, (0, 0), (100, 0), (30, 40), cn1, dlgkw=dict(asdim=True, start=5),
-     dialog='f.CheckBox4.Checked = true; f.ComboBox1.ItemIndex = 5;')
+case('ReversedWithoutOvershoot', 0, (0, 0), (5, 0), (2, 50), cn1, dlgkw=dict(revover='0'))
+case('ExtentsEqualLength', 0, (0, 0), (2.5, 0), (1, 10), cn1, dlgkw=dict(start=2, end=2))
+case('ExtentsAboveLength', 0, (0, 0), (2.4, 0), (1, 10), cn1, dlgkw=dict(start=2, end=2))
+case('MarkersMagnified', 0, (0, 50), (100, 20), (50, 50), cn1, dlgkw=dict(start=7, end=6, mark='2'))
+case('SecondTriangleIsCode11', 30, (0, 0), (100, 0), (50, 50), cn1, dlgkw=dict(start=11, end=1))
+case('DiagonalMarkersReversed', 0, (0, 0), (3.5, 0), (1, 10), cn1, dlgkw=dict(start=8, end=10))
+case('DiagonalMarkersFit', 0, (0, 0), (3.6, 0), (1, 10), cn1, dlgkw=dict(start=8, end=10))
+case('DimensionEntity', 0, (0, 0), (100, 20), (50, 50), cn1, dlgkw=dict(asdim=True))
+case('DimensionEntityAt135', 135, (0, 0), (100, 0), (30, 40), cn1, dlgkw=dict(asdim=True, start=5))
 TT = ('hcw 1 2 3 4 5 6 7 8 9 10\\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\\n'
       'hcd 0 0.25 0 0.5 0 0 1 0 0 0\\nhcc 1 2 3 4 5 6 7 8 9 10\\n')
 types = {k: (float(k), k + 0.5, [0, 0.25, 0, 0.5, 0, 0, 1, 0, 0, 0][k - 1], k) for k in range(1, 11)}
 case('CurrentTypeNumbered', 0, (0, 0), (100, 20), (50, 50), TT + 'cn4\\n', hostkw=dict(mjs=4, types=types),
-     dlgkw=dict(ttype=0), dialog='f.ComboBox3.ItemIndex = 0;')
+     dlgkw=dict(ttype=0))
 case('CurrentType12', 0, (0, 0), (100, 20), (50, 50), TT + 'cn12\\n', hostkw=dict(mjs=12, types=types),
-     dlgkw=dict(ttype=0), dialog='f.ComboBox3.ItemIndex = 0;')
+     dlgkw=dict(ttype=0))
 case('CurrentTypeFree', 0, (0, 0), (100, 20), (50, 50), TT + 'cn0 2.5 2.5 0.5 4\\n',
-     hostkw=dict(mjs=0, free=(2.5, 2.5, 0.5, 4), types=types), dlgkw=dict(ttype=0),
-     dialog='f.ComboBox3.ItemIndex = 0;')
+     hostkw=dict(mjs=0, free=(2.5, 2.5, 0.5, 4), types=types), dlgkw=dict(ttype=0))
 case('ChosenTypeWhileCurrentFree', 0, (0, 0), (100, 20), (50, 50), TT + 'cn0 2.5 2.5 0.5 4\\n',
-     hostkw=dict(mjs=0, free=(2.5, 2.5, 0.5, 4), types=types), dlgkw=dict(ttype=7),
-     dialog='f.ComboBox3.ItemIndex = 7;')
+     hostkw=dict(mjs=0, free=(2.5, 2.5, 0.5, 4), types=types), dlgkw=dict(ttype=7))
 case('ChosenTypeOtherThanCurrent', 45, (0, 0), (100, 20), (50, 50), TT + 'cn4\\n',
-     hostkw=dict(mjs=4, types=types), dlgkw=dict(ttype=2), dialog='f.ComboBox3.ItemIndex = 2;')
+     hostkw=dict(mjs=4, types=types), dlgkw=dict(ttype=2))
 case('WidthLines', 0, (0, 0), (100, 20), (50, 50), 'lw3\\nlw5\\ncn1\\n', hostkw=dict(wid=3))
 case('WidthOutOfRange', 0, (0, 0), (100, 20), (50, 50), 'lw40000\\ncn1\\n', hostkw=dict(wid=40000))
 case('LayerGroupScale', 30, (0, 0), (1000, 200), (500, 500), HS(50) + '\\ncn1\\n', hostkw=dict(scale=50.0))
 case('ScaledMarkersReversed', 0, (0, 0), (100, 0), (50, 80), HS(10) + '\\ncn1\\n',
-     hostkw=dict(scale=10.0), dlgkw=dict(start=1, end=9, mark='1.5'),
-     dialog='f.ComboBox1.ItemIndex = 1; f.ComboBox2.ItemIndex = 9; f.Edit1.Text = u"1.5";')
+     hostkw=dict(scale=10.0), dlgkw=dict(start=1, end=9, mark='1.5'))
 case('MetresFullWidthPrefixSuffix', 0, (0, 0), (1234.5678, 0), (100, 30), cn1,
-     dlgkw=dict(unit=1, addunit=True, full=True, pre='R=', post='(typ.)', dec=2, rnd=0),
-     dialog='f.RadioGroup2.ItemIndex = 1; f.CheckBox2.Checked = true; f.CheckBox3.Checked = true; '
-            'f.Edit2.Text = u"R="; f.Edit3.Text = u"(typ.)"; f.ComboBox4.ItemIndex = 2; f.ComboBox5.ItemIndex = 0;')
+     dlgkw=dict(unit=1, addunit=True, full=True, pre='R=', post='(typ.)', dec=2, rnd=0))
 case('GroupedZerosShown', 90, (0, 0), (0, 2000.25), (-10, 0), cn1,
-     dlgkw=dict(group=True, zero=1, dec=1, rnd=1, addunit=True, gap='-1'),
-     dialog='f.CheckBox1.Checked = true; f.RadioGroup1.ItemIndex = 1; f.ComboBox4.ItemIndex = 1; '
-            'f.ComboBox5.ItemIndex = 1; f.CheckBox2.Checked = true; f.Edit4.Text = u"-1";')
+     dlgkw=dict(group=True, zero=1, dec=1, rnd=1, addunit=True, gap='-1'))
 case('JapanesePrefixBlankSuffix', 0, (0, 0), (100, 20), (50, 50), cn1,
-     dlgkw=dict(pre='全長 ', post='　 ', dec=8),
-     dialog='f.Edit2.Text = u"全長 "; f.Edit3.Text = u"　 "; f.ComboBox4.ItemIndex = 8;')
+     dlgkw=dict(pre='全長 ', post='　 ', dec=8))
 
 case('TinyLength', 0, (0, 0), (0.0004, 0), (0, 10), cn1)
-case('TinyLengthZerosShown', 0, (0, 0), (0.0004, 0), (0, 10), cn1, dlgkw=dict(zero=1),
-     dialog='f.RadioGroup1.ItemIndex = 1;')
-case('RoundHalfUpNoDecimals', 0, (0, 0), (1234.5, 0), (0, 10), cn1, dlgkw=dict(dec=0),
-     dialog='f.ComboBox4.ItemIndex = 0;')
+case('TinyLengthZerosShown', 0, (0, 0), (0.0004, 0), (0, 10), cn1, dlgkw=dict(zero=1))
+case('RoundHalfUpNoDecimals', 0, (0, 0), (1234.5, 0), (0, 10), cn1, dlgkw=dict(dec=0))
 
 # The vertical command: the axis angle plus 90, also past 360 (300 + 90 turns by 390).
 case('VerticalAxis0', 0, (0, 0), (20, 100), (-30, 50), cn1, kind='Vertical')
 case('VerticalAxis30', 30, (0, 0), (40, 80), (-30, 20), cn1, kind='Vertical')
 case('VerticalAxis90', 90, (0, 0), (100, 20), (50, 50), cn1, kind='Vertical')
 case('VerticalAxis180MarkersAsDimension', 180, (10, -5), (-20, -70), (30, 0), cn1,
-     dlgkw=dict(asdim=True, start=7, end=1), kind='Vertical',
-     dialog='f.CheckBox4.Checked = true; f.ComboBox1.ItemIndex = 7; f.ComboBox2.ItemIndex = 1;')
+     dlgkw=dict(asdim=True, start=7, end=1), kind='Vertical')
 case('VerticalAxis300Scaled', 300, (0, 0), (500, -800), (600, 100), HS(20) + '\\ncn1\\n',
      hostkw=dict(scale=20.0), kind='Vertical')
 # The aligned command: from point 1 to point 2 in each quadrant, whatever the axis angle.
@@ -362,25 +490,95 @@ case('AlignedReversedPick', 0, (80, 60), (0, 0), (10, 50), cn1, kind='Aligned')
 case('AlignedSecondQuadrantAxisIgnored', 30, (10, 10), (-50, 40), (0, -20), cn1, kind='Aligned')
 case('AlignedThirdQuadrantReversedArrows', 0, (0, 0), (-3, -4), (5, -5), cn1, kind='Aligned')
 case('AlignedFourthQuadrantMetres', 0, (0, 0), (3000, -4000), (2000, 1000), HS(50) + '\\ncn1\\n',
-     hostkw=dict(scale=50.0), dlgkw=dict(unit=1, addunit=True, full=True, dec=2), kind='Aligned',
-     dialog='f.RadioGroup2.ItemIndex = 1; f.CheckBox2.Checked = true; f.CheckBox3.Checked = true; '
-            'f.ComboBox4.ItemIndex = 2;')
+     hostkw=dict(scale=50.0), dlgkw=dict(unit=1, addunit=True, full=True, dec=2), kind='Aligned')
+
+
+# ---- Chains: hdim, vdim and adim given points after the third ----
+# Points 4..99 are measured after P1 and P2, in number order; P3 places the dimension line.
+
+def chain(name, kind, theta, p1, p2, p3, more, extra=cn1, hostkw={}, dlgkw={}):
+    row(KCHAIN, name, kind, theta, p1, p2, p3, extra, more, hostkw, dlgkw)
+
+chain('ChainLineArrows', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (2500, 150)), (5, (3000, -80))])
+# P4 stands on P2's foot and is dropped.
+chain('ChainDropsPointOnLastFoot', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400),
+      [(4, (1000, 250)), (5, (2000, 0))])
+# P4 stands on P1's foot, but only the last kept foot counts: the span runs back.
+chain('ChainRepeatsAnEarlierFoot', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (0, 100))])
+# P2 on P1's foot: the horizontal command measures on from P1 to P4.
+chain('ChainSecondPointDropped', 'Horizontal', 0, (0, 0), (0, 300), (500, 400), [(4, (1000, 0))])
+chain('ChainSuppliedGapsAxis30', 'Horizontal', 30, (0, 0), (800, 300), (200, 600),
+      [(4, (1500, 900)), (7, (2400, 1100))])
+chain('ChainNumberOrderNotFileOrder', 'Horizontal', 30, (0, 0), (800, 300), (200, 600),
+      [(7, (2400, 1100)), (4, (1500, 900))])
+chain('ChainSharedMarkers', 'Horizontal', 0, (0, 0), (1000, 0), (0, 500), [(4, (1800, 0)), (5, (3000, 0))],
+      dlgkw=dict(start=3, end=3))
+chain('ChainDifferentMarkers', 'Horizontal', 0, (0, 0), (1000, 0), (0, 500), [(4, (1800, 0)), (5, (3000, 0))],
+      dlgkw=dict(start=2, end=5))
+# The 10 long span cannot hold two triangles (7.5 each): reversed, its overshoot at P2 stays.
+chain('ChainSharedTrianglesShortInnerSpan', 'Horizontal', 0, (0, 0), (100, 0), (50, 60),
+      [(4, (110, 0)), (5, (210, 0))], dlgkw=dict(start=1, end=1))
+chain('ChainLineArrowsShortInnerSpan', 'Horizontal', 0, (0, 0), (100, 0), (50, 60), [(4, (104, 0)), (5, (204, 0))])
+chain('ChainIndicatedBackwards', 'Horizontal', 0, (3000, 0), (2000, 50), (1500, 300),
+      [(4, (1200, -30)), (5, (0, 20))], dlgkw=dict(start=7, end=7))
+chain('ChainTextTypeOnceThenRestored', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400),
+      [(4, (2000, 0)), (5, (3000, 0))], TT + 'cn4\\n', hostkw=dict(mjs=4, types=types), dlgkw=dict(ttype=2))
+chain('ChainFreeTextTypeKept', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (2000, 0))],
+      TT + 'cn0 2.5 2.5 0.5 4\\n', hostkw=dict(mjs=0, free=(2.5, 2.5, 0.5, 4), types=types), dlgkw=dict(ttype=0))
+chain('Chain99Points', 'Horizontal', 0, (0, 0), (100, 20), (0, -300),
+      [(k, ((k - 2) * 100 + (k % 4) * 10, (k * 37) % 90)) for k in range(4, 100)],
+      dlgkw=dict(asdim=True, start=3, end=3))
+chain('ChainVertical', 'Vertical', 0, (0, 0), (30, 1000), (-400, 1500), [(4, (-20, 1800)), (5, (10, 3000))],
+      dlgkw=dict(start=2, end=4))
+chain('ChainVerticalAxis300Scaled', 'Vertical', 300, (0, 0), (500, -800), (600, 100),
+      [(4, (1300, 200)), (5, (2200, 900))], HS(20) + '\\ncn1\\n', hostkw=dict(scale=20.0),
+      dlgkw=dict(start=9, end=9))
+chain('ChainAlignedDimensionEntities', 'Aligned', 0, (0, 0), (800, 600), (-300, 400),
+      [(4, (1700, 1000)), (5, (2400, 1800))], dlgkw=dict(asdim=True))
+chain('ChainVerticalAllOnOneFoot', 'Vertical', 0, (0, 10), (100, 10), (50, 50), [(4, (200, 10)), (5, (300, 10))])
+chain('ChainAlignedSecondOnFirstRefused', 'Aligned', 0, (10, 20), (10, 20), (50, 80), [(4, (500, 20))])
+
+# ---- Radius and diameter: rdim, ddim ----
+# The prefix is set in every row but the two that keep the first run's "R" and "φ".
+
+def circle(name, kind, p1, p2, p3=None, more=(), theta=0, extra=cn1, hostkw={}, dlgkw={}):
+    row(KCIRCLE, name, kind, theta, p1, p2, p3, extra, more, hostkw, dict(pre='', **dlgkw))
+
+circle('RadiusFirstQuadrant', 'Radius', (0, 0), (30, 40))
+circle('RadiusThirdQuadrantTurnedUpright', 'Radius', (100, 100), (70, 60))
+circle('RadiusStraightDown', 'Radius', (0, 0), (0, -25))
+circle('DiameterSecondQuadrantTurnedUpright', 'Diameter', (0, 0), (-30, 40))
+circle('DiameterFourthQuadrant', 'Diameter', (10, -10), (40, -50))
+circle('DiameterLeftward', 'Diameter', (0, 0), (-25, 0))
+circle('RadiusSmallCircleReversed', 'Radius', (0, 0), (4, 3), dlgkw=dict(end=1))
+circle('RadiusStartMarkIgnored', 'Radius', (0, 0), (6, 0), dlgkw=dict(start=1))
+circle('DiameterSmallCircleReversed', 'Diameter', (0, 0), (0, 2.5))
+circle('DiameterMarkersFit', 'Diameter', (0, 0), (0, 2.5), dlgkw=dict(start=2, end=4))
+circle('RadiusEntityBoxIgnored', 'Radius', (0, 0), (30, 40), dlgkw=dict(asdim=True, end=1))
+circle('DiameterEntityBoxIgnored', 'Diameter', (0, 0), (-30, 40), dlgkw=dict(asdim=True))
+circle('RadiusCentreOnCircleRefused', 'Radius', (5, 5), (5, 5))
+circle('DiameterCentreOnCircleRefused', 'Diameter', (5, 5), (5, 5))
+circle('RadiusThirdPointIgnored', 'Radius', (0, 0), (30, 40), (900, -700), [(4, (-50, 60))], theta=30)
+circle('DiameterThirdPointIgnored', 'Diameter', (0, 0), (-30, 40), (0, 0), theta=30)
+circle('DiameterScaledMetres', 'Diameter', (1000, 2000), (3000, 3500), extra=HS(50) + '\\ncn1\\n',
+       hostkw=dict(scale=50.0), dlgkw=dict(unit=1, addunit=True, dec=2, start=6, end=6))
+row(KCIRCLE, 'RadiusDefaultPrefix', 'Radius', 0, (0, 0), (30, 40), None, cn1, dlgdefaults=dict(pre='R'))
+row(KCIRCLE, 'DiameterDefaultPrefix', 'Diameter', 0, (0, 0), (-30, 40), None, cn1, dlgdefaults=dict(pre='φ'))
 
 def print_rows(rows, with_kind):
-    for row in rows:
-        kind, (name, host, dialog, want) = (row[0], row[1:]) if with_kind else (None, row)
+    for name, kind, host, dialog, want in rows:
         if with_kind: print('    {"%s", TDimKind::%s, "%s",' % (name, kind, host))
         else: print('    {"%s", "%s",' % (name, host))
-        print('     [](TForm1& %s) {%s},' % (('f', ' ' + dialog + ' ') if dialog else ('', '')))
+        print('     [](TDimState& %s) {%s},' % (('f', ' ' + dialog + ' ') if dialog else ('', '')))
         print('     {')
         for l in want:
             print('         %s,' % cpp_str(l))
         print('     }},')
 
-print('// Dimension_test.cpp kCases')
-print_rows(cases, False)
-print('// DimensionKinds_test.cpp kKindCases')
-print_rows(kind_cases, True)
+for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE):
+    print(heading)
+    print_rows(sections[heading], heading != KCASES)
+
 host_lines = [
     'file=C:\\jww\\sample.jww', 'hzs 420 297', 'hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1', 'hk 0',
     'hcw 2 2.5 3 3.5 4 5 6 7 8 10', 'hch 2 2.5 3 3.5 4 5 6 7 8 10', 'hcd 0 0 0.5 0 0 0 0 0 0 0',
@@ -395,4 +593,3 @@ d = Dlg(ttype=3, pre='全長＝', post='（参考）', addunit=True, end=4)
 ans = answer(h, d)
 open(DATA + 'hdim_temp_cp932.txt', 'wb').write(''.join(l + '\r\n' for l in host_lines).encode('cp932'))
 open(DATA + 'hdim_answer_cp932.txt', 'wb').write(''.join(l + '\r\n' for l in ans).encode('cp932'))
-

@@ -159,6 +159,54 @@ TEST(NumberRanges, Float) {
     Verify(u"\uFF11", 0);  // a full-width digit is no digit
 }
 
+// The verdict behind TextToFloat's 0: read, or refused. A refused text reads as 0.
+TEST(NumberRanges, TryParseFloat) {
+    struct {
+        std::u16string text;
+        bool ok;
+        double want;
+    } rows[] = {
+        {u"1e3", true, 1000},
+        {u" -2.5", true, -2.5},
+        {u".5", true, 0.5},
+        {u"1.", true, 1},
+        {u".", true, 0},
+        {u"-.", true, -0.0},
+        {u"e5", true, 0},
+        {u"0.0000000001e309", true, 1e299},
+        {u"0.00000000000000000001e-300", true, 1e-320},
+        {u"4.9e-324", true, 4.9e-324},
+        // Too small for a double: 0, never negative, as TextToFloat has always read it.
+        {u"1e-400", true, 0},
+        {u"-1e-400", true, 0},
+        {u"123456789012345678901234567890e-400", true, 0},
+        {u"", false, 0},
+        {u"  ", false, 0},
+        {u"-", false, 0},
+        {u"+", false, 0},
+        {u"1e", false, 0},
+        {u"1e+", false, 0},
+        {u"1.2.3", false, 0},
+        {u"1.5 ", false, 0},
+        {u"1,5", false, 0},
+        {u"inf", false, 0},
+        {u"nan", false, 0},
+        {u"1e400", false, 0},
+        {u"-1e400", false, 0},
+        {u"2e308", false, 0},
+        {u"100000000000000000000e300", false, 0},
+        {u"0.000000000000000000001e330", false, 0},
+    };
+    for (const auto& r : rows) {
+        const char16_t* first = r.text.data();
+        double value = -1;
+        EXPECT_EQ(TryParseFloat(first, first + r.text.size(), value), r.ok) << Narrow(r.text);
+        EXPECT_EQ(value, r.want) << Narrow(r.text);
+        EXPECT_EQ(std::signbit(value), std::signbit(r.want)) << Narrow(r.text);
+        Verify(r.text, r.want);  // TextToFloat reads the same, a refused text as 0
+    }
+}
+
 TEST(NumberRanges, Int) {
     VerifyInt(u"12", 12);
     VerifyInt(u"-12", -12);
