@@ -106,36 +106,9 @@ void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, con
     }
 }
 
-std::u16string UnlessBlank(const std::u16string& text) { return StripSpaces(text).empty() ? std::u16string() : text; }
-
 }  // namespace
 
 double CurrentScale(const TJGdata& jg) { return (jg.CurLGrp >= 0 && jg.CurLGrp < 16) ? jg.LGrpScale[jg.CurLGrp] : 1.0; }
-
-TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
-    TDimSnapshot s;
-    s.StartMark = state.StartMark.ItemIndex;
-    s.EndMark = state.EndMark.ItemIndex;
-    s.MarkScale = TextToFloat(state.MarkScale.Text);
-    s.ArrowLength = TextToFloat(state.ArrowLength.Text);
-    s.ArrowAngle = TextToFloat(state.ArrowAngle.Text);
-    s.TextType = state.TextType.ItemIndex;
-    s.Prefix = UnlessBlank(state.Prefix.Text);
-    s.Suffix = UnlessBlank(state.Suffix.Text);
-    s.Precision = state.Precision.ItemIndex;
-    s.Rounding = state.Rounding.ItemIndex;
-    s.ZeroShow = state.ZeroShow.ItemIndex;
-    s.Unit = state.Unit.ItemIndex;
-    s.GroupThousands = state.GroupThousands.Checked;
-    s.AddUnit = state.AddUnit.Checked;
-    s.FullWidth = state.FullWidth.Checked;
-    s.AsDimEntity = state.AsDimEntity.Checked;
-    s.TextGap = TextToFloat(state.TextGap.Text) * scale;
-    s.ExtGap = TextToFloat(state.ExtGap.Text) * scale;
-    s.ExtOver = TextToFloat(state.ExtOver.Text) * scale;
-    s.ReverseOverrun = TextToFloat(state.ReverseOverrun.Text) * scale;
-    return s;
-}
 
 // Item 0 of the list names the host's current type. A free current type keeps the host's
 // own sizes; a numbered one outside 1..10 falls back to type 1.
