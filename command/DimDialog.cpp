@@ -6,7 +6,11 @@
 #include "ExeFiles.h"
 #include "MyFunc.h"
 
-TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) {}
+// A radius or diameter starts with the host's own sign before its value.
+TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) {
+    if (kind == TDimKind::Radius) Prefix.Text = u"R";
+    if (kind == TDimKind::Diameter) Prefix.Text = u"φ";
+}
 
 TDimDialog::~TDimDialog() = default;
 

@@ -5,8 +5,13 @@
 enum class TDimKind {
     Horizontal,  // hdim: along the host's axis angle
     Vertical,    // vdim: across it
-    Aligned      // adim: along the line from indicated point 1 to point 2
+    Aligned,     // adim: along the line from indicated point 1 to point 2
+    Radius,      // rdim: from a circle's centre (point 1) to a point on it (point 2)
+    Diameter     // ddim: through the centre, from the point opposite point 2 to point 2
 };
+
+// The radius and diameter measure a circle: no extension lines, no chains.
+inline bool IsCircular(TDimKind kind) { return kind == TDimKind::Radius || kind == TDimKind::Diameter; }
 
 // The application title, also the window caption and every message box's caption.
 const char16_t* AppTitle(TDimKind kind);

@@ -1,15 +1,20 @@
-// The dimension from the three indicated points to the command lines written back into
-// the host's exchange file: BuildDimension puts them into the command buffer; the dialog
-// adds its messages and writes the file.
-//   point 1, point 2   the measured points (start end, end end)
-//   point 3            a point on the dimension line
+// The dimension from the indicated points to the command lines written back into the
+// host's exchange file: BuildDimension puts them into the command buffer; the dialog adds
+// its messages and writes the file.
+//   hdim, vdim, adim   point 1, point 2 and points 4 to 99: the measured points, in
+//                      number order (a chain of spans when there are more than two);
+//                      point 3: a point on the dimension line
+//   rdim, ddim         point 1 the circle's centre, point 2 a point on the circle
 // The dimension line runs in the measured direction θ: the host's axis angle (hdim), a
 // right angle more (vdim) or from point 1 to point 2 (adim). Everything after θ is the
-// same for the three commands.
+// same for the three. A radius or diameter runs from the centre (or the point opposite
+// point 2) to point 2.
 #include "Dimension.h"
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "MyFunc.h"
 
@@ -29,6 +34,10 @@ constexpr int32_t kDimensionAttr = 4;
 // extent along the diagonal.
 constexpr double kLongMarkerExtent = 7.5;
 constexpr double kSmallMarkerExtent = 1.25;
+
+// The host's kinds of text: a dimension value, a radius value, a diameter value. The
+// host keeps each as what it is (cs, cr, co lines).
+constexpr int32_t kDimValueText = 2, kRadiusText = 3, kDiameterText = 4;
 
 // The host takes only the direction of a text's vector; its length is this.
 constexpr double kTextDirLength = 10;
@@ -55,17 +64,17 @@ TPt IndicatedPoint(const TJGdata& jg, size_t k) {
     return TPt{jg.IPoints[k].x, jg.IPoints[k].y};
 }
 
-// One end of the dimension: the foot A of the measured point P on the dimension line
-// through P3, and its extension line Es-Ee.
-struct TDimEnd {
+// One measured point of a linear dimension: its foot A on the dimension line through P3,
+// and its extension line Es-Ee.
+struct TFoot {
     TPt A, Es, Ee;
 };
 
 // Turned into the axis frame centred on P and back again, not projected in closed form:
 // the two differ in the last bits, and every bit of the answer counts.
-TDimEnd FootOf(TPt p, TPt p3, double theta, double extGap, double extOver) {
+TFoot FootOf(TPt p, TPt p3, double theta, double extGap, double extOver) {
     const TPt r = Rotate(p3, p, -theta);
-    TDimEnd e;
+    TFoot e;
     e.A = Rotate(TPt{p.x, r.y}, p, theta);
     // The extension line leaves the measured point towards the dimension line.
     const double s = r.y >= p.y ? 1 : -1;
@@ -84,25 +93,92 @@ double EndAngle(double dx, double dy, bool reversed) {
     return a;
 }
 
-void DrawEnd(TJGdata& jg, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale) {
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Where the construction's commands go: the host's command buffer, or, on a dry run,
+// nowhere but a check that every number the host would read is a finite one.
+class TDimWriter {
+   public:
+    TDimWriter(TJGdata& jg, bool dry) : Jg(jg), Dry(dry) {}
+    bool AllFinite() const { return Ok; }
+
+    // Attribute bit 4, written "z3" before each entity: the host keeps the entity as part
+    // of a dimension rather than as a loose line, text or marker.
+    void DimAttr() {
+        if (!Dry) Jg.S_Attr(kDimensionAttr);
+    }
+    void Line(TPt a, TPt b) {
+        if (Check({a.x, a.y, b.x, b.y})) Jg.S_Line(a.x, a.y, b.x, b.y);
+    }
+    void Mark(TPt a, double scale, double angle, int32_t code) {
+        if (Check({a.x, a.y, scale, angle})) Jg.S_Mark(a.x, a.y, scale, angle, code);
+    }
+    void TextType(const TDimTextType& t) {
+        if (!Dry) Jg.S_Mjs(t.number, t.W, t.H, t.D, t.C, 0);
+    }
+    void TextBase() {
+        if (!Dry) Jg.S_Mbs(0);
+    }
+    void Text(int32_t kind, TPt at, TPt dir, const std::u16string& value) {
+        if (Check({at.x, at.y, dir.x, dir.y})) Jg.S_Text(kind, at.x, at.y, dir.x, dir.y, value);
+    }
+    void Dim(TPt a1, TPt a2, TPt at, TPt dir, const std::u16string& value) {
+        if (Check({a1.x, a1.y, a2.x, a2.y, at.x, at.y, dir.x, dir.y}))
+            Jg.S_Dim(a1.x, a1.y, a2.x, a2.y, at.x, at.y, dir.x, dir.y, value);
+    }
+    // The host's current attributes, so that the dimension lands where the user draws.
+    void HostAttributes() {
+        if (Dry) return;
+        Jg.S_LGrp(Jg.CurLGrp);
+        Jg.S_Lay(Jg.CurLay);
+        Jg.S_Col(Jg.CurCol, 0);
+        Jg.S_PCol(Jg.CurCol, 0);
+        Jg.S_Ltp(Jg.CurLtp, 0);
+        Jg.S_Wid(Jg.CurWid);
+        Jg.S_Font(Jg.CurFont);
+    }
+    // Hands the host its own text type back.
+    void HostTextType() {
+        if (!Dry) Jg.S_Mjs(Jg.CurMjs, Jg.CurMjsW, Jg.CurMjsH, Jg.CurMjsD, Jg.CurMjsC, 0);
+    }
+    // A length the construction works with; the host never reads it, but the value text does.
+    void Length(double len) { Check({len}); }
+
+   private:
+    // True when the command is to be written now.
+    bool Check(std::initializer_list<double> values) {
+        if (!Finite(values)) Ok = false;
+        return !Dry;
+    }
+    TJGdata& Jg;
+    const bool Dry;
+    bool Ok = true;
+};
+
+// One end: the reversed end's overrun line, then the line arrow or the point marker
+// (left out without withMarker).
+void DrawEnd(TDimWriter& w, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale,
+             bool withMarker = true) {
     if (reversed && s.ReverseOverrun > kEps) {
         const double phi = Rad(angle + 180);
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Line(a.x, a.y, a.x + s.ReverseOverrun * PortableCos(phi), a.y + s.ReverseOverrun * PortableSin(phi));
+        w.DimAttr();
+        w.Line(a, TPt{a.x + s.ReverseOverrun * PortableCos(phi), a.y + s.ReverseOverrun * PortableSin(phi)});
     }
     if (style == 0) {
         // Line arrows follow the layer group's scale but never the marker magnification.
         const double len = s.ArrowLength * scale;
-        const double phi1 = Rad(angle + 180 + s.ArrowAngle);
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi1), a.y + len * PortableSin(phi1));
-        const double phi2 = Rad(angle + 180 - s.ArrowAngle);
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Line(a.x, a.y, a.x + len * PortableCos(phi2), a.y + len * PortableSin(phi2));
-    } else if (style >= 1 && style <= 11) {
+        for (double phi : {Rad(angle + 180 + s.ArrowAngle), Rad(angle + 180 - s.ArrowAngle)}) {
+            w.DimAttr();
+            w.Line(a, TPt{a.x + len * PortableCos(phi), a.y + len * PortableSin(phi)});
+        }
+    } else if (style >= 1 && style <= 11 && withMarker) {
         // The host sizes markers itself: magnified by MarkScale, not by the scale.
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Mark(a.x, a.y, s.MarkScale, angle, style);
+        w.DimAttr();
+        w.Mark(a, s.MarkScale, angle, style);
     }
 }
 
@@ -180,27 +256,15 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale) {
 
 namespace {
 
-// The host's current attributes, so that the dimension lands where the user draws.
-void WriteHostAttributes(TJGdata& jg) {
-    jg.S_LGrp(jg.CurLGrp);
-    jg.S_Lay(jg.CurLay);
-    jg.S_Col(jg.CurCol, 0);
-    jg.S_PCol(jg.CurCol, 0);
-    jg.S_Ltp(jg.CurLtp, 0);
-    jg.S_Wid(jg.CurWid);
-    jg.S_Font(jg.CurFont);
-}
-
-void WriteExtensionLine(TJGdata& jg, const TDimEnd& e) {
-    jg.S_Attr(kDimensionAttr);
-    jg.S_Line(e.Es.x, e.Es.y, e.Ee.x, e.Ee.y);
-}
-
 // The dimension line and its value text, centred on the line by its run length and raised
-// by TextGap; or one dimension entity carrying both.
-void WriteLineAndValue(TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnapshot& s, double scale) {
+// by TextGap, the text written as a text of this kind (2 a dimension value, 3 a radius, 4
+// a diameter); or one dimension entity carrying both.
+void WriteLineAndValue(TDimWriter& w, TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnapshot& s, double scale,
+                       int32_t textKind, bool asEntity) {
     const TDimTextType tt = ChooseTextType(s.TextType, jg);
-    const std::u16string value = DimValueText(PointDistance(a1.x, a1.y, a2.x, a2.y), s);
+    const double len = PointDistance(a1.x, a1.y, a2.x, a2.y);
+    w.Length(len);
+    const std::u16string value = DimValueText(len, s);
     const double tl = TextRunLength(value, tt.W, tt.D);
     const double alpha = TextAngleDeg(theta);
     double ox = 0, oy = 0;
@@ -208,28 +272,105 @@ void WriteLineAndValue(TJGdata& jg, TPt a1, TPt a2, double theta, const TDimSnap
     const TPt t{(a1.x + a2.x) / 2 + ox, (a1.y + a2.y) / 2 + oy};
     const TPt dir{kTextDirLength * PortableCos(Rad(alpha)), kTextDirLength * PortableSin(Rad(alpha))};
 
-    if (!s.AsDimEntity) {
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Line(a1.x, a1.y, a2.x, a2.y);
-        jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
-        jg.S_Mbs(0);
-        jg.S_Attr(kDimensionAttr);
-        jg.S_Text(2, t.x, t.y, dir.x, dir.y, value);
+    if (!asEntity) {
+        w.DimAttr();
+        w.Line(a1, a2);
+        w.TextType(tt);
+        w.TextBase();
+        w.DimAttr();
+        w.Text(textKind, t, dir, value);
     } else {
-        jg.S_Mjs(tt.number, tt.W, tt.H, tt.D, tt.C, 0);
-        jg.S_Dim(a1.x, a1.y, a2.x, a2.y, t.x, t.y, dir.x, dir.y, value);
+        w.TextType(tt);
+        w.Dim(a1, a2, t, dir, value);
     }
 }
 
 // Marks that do not fit between the ends are turned round and drawn outside.
-void WriteEnds(TJGdata& jg, TPt a1, TPt a2, const TDimSnapshot& s, double scale) {
+void WriteEnds(TDimWriter& w, TPt a1, TPt a2, const TDimSnapshot& s, double scale, bool startMarker) {
     const bool reversed =
         EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
-    const double ang1 = EndAngle(a1.x - a2.x, a1.y - a2.y, reversed);
-    const double ang2 = EndAngle(a2.x - a1.x, a2.y - a1.y, reversed);
-    DrawEnd(jg, a1, ang1, s.StartMark, reversed, s, scale);
-    jg.S_Attr(kDimensionAttr);
-    DrawEnd(jg, a2, ang2, s.EndMark, reversed, s, scale);
+    DrawEnd(w, a1, EndAngle(a1.x - a2.x, a1.y - a2.y, reversed), s.StartMark, reversed, s, scale, startMarker);
+    w.DimAttr();
+    DrawEnd(w, a2, EndAngle(a2.x - a1.x, a2.y - a1.y, reversed), s.EndMark, reversed, s, scale);
+}
+
+// P1, P2, then every point from 4 to 99 the host's file supplied, in number order.
+std::vector<TPt> MeasuredPoints(const TJGdata& jg) {
+    std::vector<TPt> points = {IndicatedPoint(jg, 1), IndicatedPoint(jg, 2)};
+    for (size_t k = 4; k < jg.IPoints.size() && k <= 99; ++k)
+        if (jg.IPoints[k].flg) points.push_back(IndicatedPoint(jg, k));
+    return points;
+}
+
+bool Supplied(const TJGdata& jg, size_t k) { return k < jg.IPoints.size() && jg.IPoints[k].flg; }
+
+// A chain needs the three points that place it; a single dimension takes what it is given.
+bool ChainLacksPoints(const TJGdata& jg, size_t measured) {
+    return measured > 2 && !(Supplied(jg, 1) && Supplied(jg, 2) && Supplied(jg, 3));
+}
+
+// The feet worth a span, in order: a point whose foot is the last kept one's adds nothing
+// (the host cannot draw a span of length zero). Empty when there is nothing to measure: no
+// two feet apart, or, for the aligned command, point 2 on point 1's foot (no direction).
+std::vector<TFoot> KeptFeet(const std::vector<TPt>& points, TPt p3, double theta, const TDimSnapshot& s,
+                            TDimKind kind) {
+    std::vector<TFoot> kept;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const TFoot f = FootOf(points[i], p3, theta, s.ExtGap, s.ExtOver);
+        if (!kept.empty() && std::fabs(PointDistance(f.A.x, f.A.y, kept.back().A.x, kept.back().A.y)) < kEps) {
+            if (i == 1 && kind == TDimKind::Aligned) return {};
+            continue;
+        }
+        kept.push_back(f);
+    }
+    if (kept.size() < 2) kept.clear();
+    return kept;
+}
+
+// Every extension line, then each span as a dimension of its own. A point marker that two
+// spans share, of the same style at both ends, is drawn once, by the earlier span.
+void WriteLinear(TDimWriter& w, TJGdata& jg, const std::vector<TFoot>& feet, double theta, const TDimSnapshot& s,
+                 double scale) {
+    w.HostAttributes();
+    for (const TFoot& f : feet) {
+        w.DimAttr();
+        w.Line(f.Es, f.Ee);
+    }
+    const bool sharedMarkers = s.StartMark == s.EndMark && s.StartMark >= 1 && s.StartMark <= 11;
+    for (size_t i = 0; i + 1 < feet.size(); ++i) {
+        WriteLineAndValue(w, jg, feet[i].A, feet[i + 1].A, theta, s, scale, kDimValueText, s.AsDimEntity);
+        WriteEnds(w, feet[i].A, feet[i + 1].A, s, scale, !(i > 0 && sharedMarkers));
+    }
+    w.HostTextType();
+}
+
+// A radius from the centre to the point on the circle, with one end mark there; a
+// diameter through the centre, with both. Always a line and a text of the host's radius
+// or diameter kind.
+void WriteCircular(TDimWriter& w, TJGdata& jg, TPt a1, TPt a2, double phi, const TDimSnapshot& s, double scale,
+                   bool radius) {
+    w.HostAttributes();
+    WriteLineAndValue(w, jg, a1, a2, phi, s, scale, radius ? kRadiusText : kDiameterText, false);
+    if (radius) {
+        const bool reversed = EndExtent(s.EndMark, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
+        DrawEnd(w, a2, EndAngle(a2.x - a1.x, a2.y - a1.y, reversed), s.EndMark, reversed, s, scale);
+    } else {
+        WriteEnds(w, a1, a2, s, scale, true);
+    }
+    w.HostTextType();
+}
+
+// Writes with write(w) once the construction is known to be drawable: a dry run first,
+// so that a number too large for the host leaves the buffer as it was.
+TBuildResult Emit(TJGdata& jg, const std::function<void()>& beforeCommands,
+                  const std::function<void(TDimWriter&)>& write) {
+    TDimWriter dry(jg, true);
+    write(dry);
+    if (!dry.AllFinite()) return TBuildResult::TooLarge;
+    if (beforeCommands) beforeCommands();
+    TDimWriter w(jg, false);
+    write(w);
+    return TBuildResult::Drawn;
 }
 
 }  // namespace
@@ -240,7 +381,9 @@ void WriteEnds(TJGdata& jg, TPt a1, TPt a2, const TDimSnapshot& s, double scale)
 double MeasuredDirection(TDimKind kind, const TJGdata& jg) {
     switch (kind) {
         case TDimKind::Vertical: return jg.Jikukaku + 90;
-        case TDimKind::Aligned: {
+        case TDimKind::Aligned:
+        case TDimKind::Radius:
+        case TDimKind::Diameter: {
             const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
             return LineAngleDeg(p2.x - p1.x, p2.y - p1.y);
         }
@@ -249,26 +392,32 @@ double MeasuredDirection(TDimKind kind, const TJGdata& jg) {
 }
 
 const char16_t* RefusalMessage(TBuildResult result) {
-    return result == TBuildResult::ZeroLength ? kZeroLengthMessage : nullptr;
+    switch (result) {
+        case TBuildResult::ZeroLength: return kZeroLengthMessage;
+        case TBuildResult::TooLarge: return kTooLargeMessage;
+        case TBuildResult::MissingPoints: return kMissingPointsMessage;
+        default: return nullptr;
+    }
 }
 
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                             const std::function<void()>& beforeCommands) {
     const double scale = CurrentScale(jg);
+    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
+    if (kind == TDimKind::Radius || kind == TDimKind::Diameter) {
+        const bool radius = kind == TDimKind::Radius;
+        const TPt a1 = radius ? p1 : TPt{p1.x - (p2.x - p1.x), p1.y - (p2.y - p1.y)};
+        if (!(PointDistance(a1.x, a1.y, p2.x, p2.y) >= kEps)) {
+            // NaN from points beyond the host's range is too large, not zero.
+            return Finite({p1.x, p1.y, p2.x, p2.y, a1.x, a1.y}) ? TBuildResult::ZeroLength : TBuildResult::TooLarge;
+        }
+        const double phi = MeasuredDirection(kind, jg);
+        return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, jg, a1, p2, phi, s, scale, radius); });
+    }
+    const std::vector<TPt> points = MeasuredPoints(jg);
+    if (ChainLacksPoints(jg, points.size())) return TBuildResult::MissingPoints;
     const double theta = MeasuredDirection(kind, jg);
-    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2), p3 = IndicatedPoint(jg, 3);
-    const TDimEnd e1 = FootOf(p1, p3, theta, s.ExtGap, s.ExtOver);
-    const TDimEnd e2 = FootOf(p2, p3, theta, s.ExtGap, s.ExtOver);
-    // The host cannot draw a dimension of length zero.
-    if (std::fabs(PointDistance(e1.A.x, e1.A.y, e2.A.x, e2.A.y)) < kEps) return TBuildResult::ZeroLength;
-
-    if (beforeCommands) beforeCommands();
-    WriteHostAttributes(jg);
-    WriteExtensionLine(jg, e1);
-    WriteExtensionLine(jg, e2);
-    WriteLineAndValue(jg, e1.A, e2.A, theta, s, scale);
-    WriteEnds(jg, e1.A, e2.A, s, scale);
-    // Hand the host its own text type back.
-    jg.S_Mjs(jg.CurMjs, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC, 0);
-    return TBuildResult::Drawn;
+    const std::vector<TFoot> feet = KeptFeet(points, IndicatedPoint(jg, 3), theta, s, kind);
+    if (feet.empty()) return TBuildResult::ZeroLength;
+    return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, jg, feet, theta, s, scale); });
 }

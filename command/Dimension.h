@@ -32,14 +32,19 @@ struct TDimTextType {
 };
 
 // What became of a construction.
+// When it is not Drawn, the buffer is left as it was.
 enum class TBuildResult {
-    Drawn,      // the commands are in the buffer
-    ZeroLength  // nothing to measure: the buffer is left as it was
+    Drawn,         // the commands are in the buffer
+    ZeroLength,    // nothing to measure
+    TooLarge,      // a number the host would read is not a finite one
+    MissingPoints  // a chain without the points 1 to 3 that place it
 };
 
 // The message the dialog shows instead of drawing; nullptr for Drawn.
 const char16_t* RefusalMessage(TBuildResult result);
 inline const char16_t* const kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
+inline const char16_t* const kTooLargeMessage = u"寸法が大きすぎて作図出来ません";
+inline const char16_t* const kMissingPointsMessage = u"指示点が足りませんので作図出来ません";
 
 // Drawing units per paper millimetre in the host's current layer group.
 double CurrentScale(const TJGdata& jg);
@@ -53,7 +58,7 @@ double TextAngleDeg(double theta);
 double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // The direction the dimension measures along, in degrees: the host's axis angle for the
 // horizontal command, a right angle more for the vertical one, and the direction from
-// indicated point 1 to point 2 for the aligned one.
+// indicated point 1 to point 2 for the aligned one (and the radius and diameter).
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // The whole construction into jg's command buffer, nothing shown and no file written.
 // beforeCommands runs once the dimension is known to be drawable, before its first command.
