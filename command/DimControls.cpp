@@ -77,3 +77,13 @@ TControlId ControlOf(TStateField field) {
         if (d.Field == field && d.Kind != K::Radio) return d.Id;
     return kControls[0].Id;
 }
+
+bool ControlInUse(TControlId id, TDimKind kind) {
+    switch (id) {
+        case TControlId::StartMark: return kind != TDimKind::Radius;
+        case TControlId::ExtGap:
+        case TControlId::ExtOver:
+        case TControlId::AsDimEntity: return !IsCircular(kind);
+        default: return true;
+    }
+}

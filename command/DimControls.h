@@ -9,6 +9,7 @@
 #include <span>
 #include <variant>
 
+#include "DimKind.h"
 #include "DimState.h"
 
 // ROW(name, id, row fields...): the row fields are TControlDef's, after Id, by name.
@@ -131,5 +132,9 @@ const TControlDef& ControlDef(TControlId id);
 std::vector<const TControlDef*> GroupButtons(TRadioGroup TDimState::*group);
 // The control that shows a field of TDimState (a radio group's frame).
 TControlId ControlOf(TStateField field);
+// False for a control that does nothing for this kind of dimension: the window shows it
+// disabled (a radius has no start mark; a radius or diameter no extension lines and no
+// dimension entity).
+bool ControlInUse(TControlId id, TDimKind kind);
 // The number of settings lines the table covers, from its first (3) to its last.
 constexpr int kFirstControlLine = 3, kLastControlLine = 22;

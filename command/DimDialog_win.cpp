@@ -258,6 +258,8 @@ void TDimDialogWin::RedrawPreview() {
 void TDimDialogWin::OnCreate() {
     Dpi = DpiOf(Hwnd);
     Layout.Create(Hwnd, Instance, Dpi, W(TextGapCaption(Dialog.Kind)));
+    for (const TControlDef& d : DimControls())
+        if (!ControlInUse(d.Id, Dialog.Kind)) EnableWindow(Item(d.Id), FALSE);
     Pane = CreatePreviewPane(Hwnd, Instance);
     LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));

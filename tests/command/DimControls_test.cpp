@@ -116,4 +116,26 @@ TEST(ControlTable, DefaultsBeyondTheShownTexts) {
     EXPECT_EQ(s.Top, 50);
 }
 
+// Each kind disables exactly the controls that do nothing for it.
+TEST(ControlTable, ControlsInUsePerKind) {
+    using C = TControlId;
+    const std::set<C> circular = {C::ExtGap, C::ExtOver, C::AsDimEntity};
+    std::set<C> radius = circular;
+    radius.insert(C::StartMark);
+    const struct {
+        TDimKind kind;
+        std::set<C> disabled;
+    } rows[] = {{TDimKind::Horizontal, {}},
+                {TDimKind::Vertical, {}},
+                {TDimKind::Aligned, {}},
+                {TDimKind::Radius, radius},
+                {TDimKind::Diameter, circular}};
+    for (const auto& r : rows) {
+        std::set<C> got;
+        for (const TControlDef& d : DimControls())
+            if (!ControlInUse(d.Id, r.kind)) got.insert(d.Id);
+        EXPECT_EQ(got, r.disabled) << "row " << &r - rows;
+    }
+}
+
 }  // namespace

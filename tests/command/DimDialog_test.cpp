@@ -32,15 +32,18 @@ TEST(DialogDefaults, ListItems) {
 }
 
 // Each command's own caption (also its message boxes' title) and what its text distance
-// is measured from; nothing else of the dialog differs.
+// is measured from, and the radius's and diameter's own prefix on a first run; nothing
+// else of the dialog differs.
 TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
     struct {
         TDimKind kind;
-        std::u16string title, label3;
+        std::u16string title, label3, prefix;
     } rows[] = {
-        {TDimKind::Horizontal, u"Vemra－水平寸法線の作図", u"寸法値と水平線との距離"},
-        {TDimKind::Vertical, u"Vemra－垂直寸法線の作図", u"寸法値と垂直線との距離"},
-        {TDimKind::Aligned, u"Vemra－斜め寸法線の作図", u"寸法値と寸法線との距離"},
+        {TDimKind::Horizontal, u"Vemra－水平寸法線の作図", u"寸法値と水平線との距離", u""},
+        {TDimKind::Vertical, u"Vemra－垂直寸法線の作図", u"寸法値と垂直線との距離", u""},
+        {TDimKind::Aligned, u"Vemra－斜め寸法線の作図", u"寸法値と寸法線との距離", u""},
+        {TDimKind::Radius, u"Vemra－半径寸法線の作図", u"寸法値と寸法線との距離", u"R"},
+        {TDimKind::Diameter, u"Vemra－直径寸法線の作図", u"寸法値と寸法線との距離", u"φ"},
     };
     const TDimDialog horizontal(nullptr);
     for (const auto& r : rows) {
@@ -50,6 +53,7 @@ TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
         EXPECT_EQ(f.Kind, r.kind);
         EXPECT_EQ(f.StartMark.Items, horizontal.StartMark.Items);
         EXPECT_EQ(f.TextGap.Text, horizontal.TextGap.Text);
+        EXPECT_EQ(f.Prefix.Text, r.prefix) << "row " << &r - rows;
     }
 }
 

@@ -1707,3 +1707,65 @@ void RunCases(const TCase* cases, size_t n) {
 TEST_F(DimensionTest, ChainCases) { RunCases(kChainCases, std::size(kChainCases)); }
 
 }  // namespace
+
+namespace {
+
+std::string Points(int from, int to, double x, double y) {
+    std::string s;
+    for (int k = from; k <= to; ++k)
+        s += "hp" + std::to_string(k) + " " + std::to_string(k % 2 ? x : -x) + " " + std::to_string(y) + "\n";
+    return s;
+}
+
+// Input no user means but a host file may hold: a clear refusal, the host's file as it
+// was, never a hang or numbers the host cannot read.
+TEST_F(DimensionTest, RefusalsOfAbsurdInput) {
+    const std::u16string tooLarge = kTooLargeMessage, zero = kZeroLengthMessage, missing = kMissingPointsMessage;
+    const struct {
+        const char* name;
+        TDimKind kind;
+        std::string host;
+        std::function<void(TDimState&)> dialog;
+        std::u16string message;
+    } rows[] = {
+        {"99 points at 1e308", TDimKind::Horizontal, "hk 0\nhp3 0 5\n" + Points(1, 99, 1e308, 1e308), nullptr,
+         tooLarge},
+        {"aligned at 1e308", TDimKind::Aligned, "hk 0\nhp1 -1e308 0\nhp2 1e308 0\nhp3 0 5\n", nullptr, tooLarge},
+        {"radius at 1e308", TDimKind::Radius, "hk 0\nhp1 -1e308 0\nhp2 1e308 1e308\n", nullptr, tooLarge},
+        {"diameter through 1e308", TDimKind::Diameter, "hk 0\nhp1 1e308 0\nhp2 -1e308 0\n", nullptr, tooLarge},
+        {"text distance 2e306 at 1:100", TDimKind::Horizontal,
+         "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
+         [](TDimState& f) { f.TextGap.Text = u"2e306"; }, tooLarge},
+        {"overrun 1e307 at 1:100", TDimKind::Horizontal,
+         "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 1 0\nhp3 50 50\n",
+         [](TDimState& f) { f.ReverseOverrun.Text = u"1e307"; }, tooLarge},
+        {"scale 1e308", TDimKind::Vertical,
+         "hs 1 1 1e308 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 0 100\nhp3 5 5\n", nullptr, tooLarge},
+        {"chain without points 1 to 3", TDimKind::Horizontal, "hk 0\nhp4 100 0\nhp5 200 0\n", nullptr, missing},
+        {"chain without point 3", TDimKind::Aligned, "hk 0\nhp1 0 0\nhp2 100 0\nhp4 200 0\n", nullptr, missing},
+        {"all on one foot", TDimKind::Horizontal, "hk 0\nhp1 0 0\nhp2 0 10\nhp3 5 5\n" + Points(4, 99, 0, 7), nullptr,
+         zero},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TDimRun run("cn1\n" + r.host, r.kind);
+        if (r.dialog) r.dialog(run.Form);
+        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Window.Log.clear();
+        run.Confirm();
+        const std::vector<std::u16string> want = {u"close", u"question " + r.message};
+        EXPECT_EQ(run.Window.Log, want);
+        EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
+    }
+}
+
+// A point the host's file gives twice is taken as last given, as the reader keeps it.
+TEST_F(DimensionTest, ChainPointGivenTwiceTakesTheLast) {
+    TDimRun twice("cn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\nhp4 900 0\nhp4 300 0\n");
+    twice.Confirm();
+    TDimRun once("cn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\nhp4 300 0\n");
+    once.Confirm();
+    EXPECT_EQ(twice.Answer(), once.Answer());
+}
+
+}  // namespace
