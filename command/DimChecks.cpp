@@ -1,9 +1,13 @@
-// The OK checks, in the order the user meets the controls that matter most.
+// The OK checks, in the order the user meets the controls that matter most. A number
+// field is read as the user sees it (FieldToFloat), as the snapshot reads it: a text
+// that is no number is refused with the field's own caption, before its range is judged.
 #include "DimChecks.h"
 
 #include "MyFunc.h"
 
 namespace {
+
+using C = TControlId;
 
 bool HasSelection(const TComboBox& box) {
     return box.ItemIndex >= 0 && box.ItemIndex < static_cast<int32_t>(box.Items.size());
@@ -13,30 +17,71 @@ bool HasSelection(const TRadioGroup& group) {
     return group.ItemIndex >= 0 && group.ItemIndex < static_cast<int32_t>(group.Items.size());
 }
 
-double NumberOf(const TEdit& edit) { return TextToFloat(edit.Text); }
+TCheckResult Fail(std::u16string message, TControlId focus) { return TCheckResult{false, std::move(message), focus}; }
 
-TCheckResult Fail(const char16_t* message, TControlId focus) { return TCheckResult{false, message, focus}; }
+// The caption a number field's message names it by: its label's, the two arrow fields'
+// with their heading ("長さ" alone would not say which), the text distance's the command's own.
+std::u16string FieldCaption(TControlId field, TDimKind kind) {
+    switch (field) {
+        case C::MarkScale: return ControlDef(C::MarkScaleLabel).Caption;
+        case C::ArrowLength: return u"線矢印の" + std::u16string(ControlDef(C::ArrowLengthLabel).Caption);
+        case C::ArrowAngle: return u"線矢印の" + std::u16string(ControlDef(C::ArrowAngleLabel).Caption);
+        case C::TextGap: return TextGapCaption(kind);
+        case C::ExtGap: return ControlDef(C::ExtGapLabel).Caption;
+        case C::ExtOver: return ControlDef(C::ExtOverLabel).Caption;
+        default: return ControlDef(C::ReverseOverrunLabel).Caption;
+    }
+}
+
+// A number field's value, or the refusal of a text that is no number. A field the
+// kind's dialog shows disabled is never refused: the user could not mend it.
+struct TNumber {
+    double value = 0;
+    bool ok = true;
+    TCheckResult refusal;
+};
+
+TNumber NumberIn(const TDimState& s, TEdit TDimState::*field, TDimKind kind) {
+    TNumber n;
+    const C id = ControlOf(field);
+    if (FieldToFloat((s.*field).Text, n.value) || !ControlInUse(id, kind)) return n;
+    n.ok = false;
+    n.refusal = Fail(FieldCaption(id, kind) + u"に数値を入力して下さい", id);
+    return n;
+}
 
 }  // namespace
 
-// The first failing check wins; the user fixes one thing at a time.
-TCheckResult CheckSettings(const TDimState& s) {
-    using C = TControlId;
+// The first failing check wins; the user fixes one thing at a time. The value text's
+// distance (TextGap) has no range; its number is checked where the distances begin,
+// in the order they stand in the dialog.
+TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     if (!HasSelection(s.StartMark)) return Fail(u"始点側の端点・矢印を指定して下さい", C::StartMark);
     if (!HasSelection(s.EndMark)) return Fail(u"終点側の端点・矢印を指定して下さい", C::EndMark);
-    if (!(NumberOf(s.MarkScale) > 0)) return Fail(u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale);
-    const double arrowLen = NumberOf(s.ArrowLength);
-    if (!(arrowLen > 0 && arrowLen <= 1000)) return Fail(u"矢印の長さを入力して下さい", C::ArrowLength);
-    const double arrowAng = NumberOf(s.ArrowAngle);
-    if (!(arrowAng > 0 && arrowAng < 180)) return Fail(u"矢印の角度を入力して下さい", C::ArrowAngle);
+    const TNumber markScale = NumberIn(s, &TDimState::MarkScale, kind);
+    if (!markScale.ok) return markScale.refusal;
+    if (!(markScale.value > 0)) return Fail(u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale);
+    const TNumber arrowLen = NumberIn(s, &TDimState::ArrowLength, kind);
+    if (!arrowLen.ok) return arrowLen.refusal;
+    if (!(arrowLen.value > 0 && arrowLen.value <= 1000)) return Fail(u"矢印の長さを入力して下さい", C::ArrowLength);
+    const TNumber arrowAng = NumberIn(s, &TDimState::ArrowAngle, kind);
+    if (!arrowAng.ok) return arrowAng.refusal;
+    if (!(arrowAng.value > 0 && arrowAng.value < 180)) return Fail(u"矢印の角度を入力して下さい", C::ArrowAngle);
     if (!HasSelection(s.TextType)) return Fail(u"寸法値の文字種類を指定して下さい", C::TextType);
     if (!HasSelection(s.Precision)) return Fail(u"寸法値の精度を指定して下さい", C::Precision);
     if (!HasSelection(s.Rounding)) return Fail(u"寸法値の丸め方法を指定して下さい", C::Rounding);
     if (!HasSelection(s.ZeroShow)) return Fail(u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::ZeroShow);
     if (!HasSelection(s.Unit)) return Fail(u"寸法値の単位をmmかｍか指定して下さい", C::Unit);
-    if (!(NumberOf(s.ExtGap) >= 0)) return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
-    if (!(NumberOf(s.ExtOver) >= 0)) return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
-    if (!(NumberOf(s.ReverseOverrun) >= 0))
-        return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
+    const TNumber textGap = NumberIn(s, &TDimState::TextGap, kind);
+    if (!textGap.ok) return textGap.refusal;
+    const TNumber extGap = NumberIn(s, &TDimState::ExtGap, kind);
+    if (!extGap.ok) return extGap.refusal;
+    if (!(extGap.value >= 0)) return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
+    const TNumber extOver = NumberIn(s, &TDimState::ExtOver, kind);
+    if (!extOver.ok) return extOver.refusal;
+    if (!(extOver.value >= 0)) return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
+    const TNumber overrun = NumberIn(s, &TDimState::ReverseOverrun, kind);
+    if (!overrun.ok) return overrun.refusal;
+    if (!(overrun.value >= 0)) return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
     return TCheckResult{};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DimControls.h"
+#include "DimKind.h"
 
 // Passed, or the message to show and the control to focus.
 struct TCheckResult {
@@ -12,5 +13,6 @@ struct TCheckResult {
     TControlId focus = TControlId::StartMark;
 };
 
-// The checks in their fixed order; no side effects.
-TCheckResult CheckSettings(const TDimState& s);
+// The checks in their fixed order; no side effects. The kind names the value text's
+// distance in its message and leaves alone what its dialog shows disabled.
+TCheckResult CheckSettings(const TDimState& s, TDimKind kind);

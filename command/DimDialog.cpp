@@ -56,7 +56,7 @@ void TDimDialog::ShowStatus(const char16_t* text) {
 }
 
 void TDimDialog::OkClick() {
-    const TCheckResult r = CheckSettings(*this);
+    const TCheckResult r = CheckSettings(*this, Kind);
     if (!r.ok) {
         if (Window) {
             Window->ShowMessage(r.message);

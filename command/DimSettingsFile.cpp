@@ -2,7 +2,8 @@
 //   1-2    window left, top                                         integers
 //   3-7    StartMark, EndMark, TextType, Precision, Rounding        selected index
 //   8-16   MarkScale, Prefix, Suffix, TextGap, ExtGap, ExtOver,
-//          ArrowLength, ArrowAngle, ReverseOverrun                  the text as typed
+//          ArrowLength, ArrowAngle, ReverseOverrun                  the text as typed, control
+//                                                                   characters as blanks
 //   17-18  ZeroShow, Unit                                           selected index
 //   19-22  GroupThousands, AddUnit, FullWidth, AsDimEntity          "1" or "0"
 //   23-31  layer group, its scale, axis angle, indicated points 1-3: written, never read
@@ -76,7 +77,9 @@ struct TWriteLine {
     const TDimState& State;
     std::u16string operator()(std::monostate) const { return u""; }
     std::u16string operator()(TComboBox TDimState::*field) const { return IntToText((State.*field).ItemIndex); }
-    std::u16string operator()(TEdit TDimState::*field) const { return (State.*field).Text; }
+    // A line break or other control character pasted into a field would split its line
+    // and move every later setting: written as a blank.
+    std::u16string operator()(TEdit TDimState::*field) const { return BlankControls((State.*field).Text); }
     std::u16string operator()(TCheckBox TDimState::*field) const { return BoolToFlag((State.*field).Checked); }
     std::u16string operator()(TRadioGroup TDimState::*field) const { return IntToText((State.*field).ItemIndex); }
 };

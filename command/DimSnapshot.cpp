@@ -1,10 +1,23 @@
 // The snapshot the construction reads: the dialog's settings as numbers and texts.
+// Numbers are read as the user sees them and as OK's checks read them (FieldToFloat);
+// a text OK refuses reads as 0 here.
 #include "Dimension.h"
 #include "MyFunc.h"
 
 namespace {
 
-std::u16string UnlessBlank(const std::u16string& text) { return StripSpaces(text).empty() ? std::u16string() : text; }
+double NumberIn(const TEdit& edit) {
+    double value = 0;
+    FieldToFloat(edit.Text, value);
+    return value;
+}
+
+// The answer holds one statement a line: a control character pasted into the prefix or
+// suffix is written as a blank.
+std::u16string UnlessBlank(const std::u16string& text) {
+    std::u16string kept = BlankControls(text);
+    return StripSpaces(kept).empty() ? std::u16string() : kept;
+}
 
 }  // namespace
 
@@ -12,9 +25,9 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     TDimSnapshot s;
     s.StartMark = state.StartMark.ItemIndex;
     s.EndMark = state.EndMark.ItemIndex;
-    s.MarkScale = TextToFloat(state.MarkScale.Text);
-    s.ArrowLength = TextToFloat(state.ArrowLength.Text);
-    s.ArrowAngle = TextToFloat(state.ArrowAngle.Text);
+    s.MarkScale = NumberIn(state.MarkScale);
+    s.ArrowLength = NumberIn(state.ArrowLength);
+    s.ArrowAngle = NumberIn(state.ArrowAngle);
     s.TextType = state.TextType.ItemIndex;
     s.Prefix = UnlessBlank(state.Prefix.Text);
     s.Suffix = UnlessBlank(state.Suffix.Text);
@@ -26,9 +39,9 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     s.AddUnit = state.AddUnit.Checked;
     s.FullWidth = state.FullWidth.Checked;
     s.AsDimEntity = state.AsDimEntity.Checked;
-    s.TextGap = TextToFloat(state.TextGap.Text) * scale;
-    s.ExtGap = TextToFloat(state.ExtGap.Text) * scale;
-    s.ExtOver = TextToFloat(state.ExtOver.Text) * scale;
-    s.ReverseOverrun = TextToFloat(state.ReverseOverrun.Text) * scale;
+    s.TextGap = NumberIn(state.TextGap) * scale;
+    s.ExtGap = NumberIn(state.ExtGap) * scale;
+    s.ExtOver = NumberIn(state.ExtOver) * scale;
+    s.ReverseOverrun = NumberIn(state.ReverseOverrun) * scale;
     return s;
 }

@@ -6,6 +6,7 @@
 
 #include "DimChecks.h"
 #include "Dimension.h"
+#include "MyFunc.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
 
 TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
     TPreview p;
-    const TCheckResult check = CheckSettings(settings);
+    const TCheckResult check = CheckSettings(settings, kind);
     if (!check.ok) {
         p.Message = check.message;
         return p;
@@ -68,7 +69,8 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
         return p;
     }
 
-    // The host reads the answer with its own scales and text types.
+    // The host reads the answer with its own scales and text types, in the encoding the
+    // answer is written in: a character the ANSI code page lacks is the "?" the host finds.
     std::u16string answer;
     for (int32_t i = 0; i < Scratch.t_MemN; ++i) {
         answer += Scratch.MemLine(i);
@@ -76,7 +78,7 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     }
     Reader.DataInit();
     CopyHostState(host, Reader);
-    Reader.ReadTempText(answer);
+    Reader.ReadTempText(AsWrittenText(answer, host.MojiCode));
     p.List = MakeDrawList(Reader, 0, true);
     for (const TDrawItem& it : p.List.Items)
         if (it.Kind == TDrawKind::Text) p.ValueText = it.Text;

@@ -73,10 +73,11 @@ TEST(OkChecks, FirstFailingCheckWithMessageAndFocus) {
         {[](TDimDialog& f) { f.StartMark.ItemIndex = -1; }, u"始点側の端点・矢印を指定して下さい", C::StartMark},
         {[](TDimDialog& f) { f.EndMark.ItemIndex = -1; }, u"終点側の端点・矢印を指定して下さい", C::EndMark},
         {[](TDimDialog& f) { f.EndMark.ItemIndex = 12; }, u"終点側の端点・矢印を指定して下さい", C::EndMark},
-        {[](TDimDialog& f) { f.MarkScale.Text = u"abc"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"abc"; }, u"端点倍率に数値を入力して下さい", C::MarkScale},
         {[](TDimDialog& f) { f.MarkScale.Text = u""; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
-        {[](TDimDialog& f) { f.MarkScale.Text = u"1,5"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
-        {[](TDimDialog& f) { f.MarkScale.Text = u"1.5 "; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"1,5"; }, u"端点倍率に数値を入力して下さい", C::MarkScale},
+        {[](TDimDialog& f) { f.MarkScale.Text = u"1.5 "; }, u"", C::StartMark},  // blanks around are no fault
+        {[](TDimDialog& f) { f.MarkScale.Text = u"-"; }, u"端点倍率に数値を入力して下さい", C::MarkScale},
         {[](TDimDialog& f) { f.MarkScale.Text = u"0"; }, u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale},
         {[](TDimDialog& f) { f.MarkScale.Text = u" 1.5"; }, u"", C::StartMark},
         {[](TDimDialog& f) { f.ArrowLength.Text = u"1000"; }, u"", C::StartMark},
@@ -93,13 +94,21 @@ TEST(OkChecks, FirstFailingCheckWithMessageAndFocus) {
         {[](TDimDialog& f) { f.ZeroShow.ItemIndex = -1; }, u"寸法値の小数点以下０表示を無しか有りか指定して下さい",
          C::ZeroShow},
         {[](TDimDialog& f) { f.Unit.ItemIndex = -1; }, u"寸法値の単位をmmかｍか指定して下さい", C::Unit},
-        {[](TDimDialog& f) { f.ExtGap.Text = u"abc"; }, u"", C::StartMark},  // reads as 0
+        {[](TDimDialog& f) { f.ExtGap.Text = u"abc"; }, u"計測点と寸法補助線の距離に数値を入力して下さい", C::ExtGap},
+        {[](TDimDialog& f) { f.ExtGap.Text = u""; }, u"", C::StartMark},  // an empty distance is 0
+        {[](TDimDialog& f) { f.ExtOver.Text = u"."; }, u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver},
+        {[](TDimDialog& f) { f.ReverseOverrun.Text = u"2mm"; }, u"逆矢印の寸法はみだし距離に数値を入力して下さい",
+         C::ReverseOverrun},
+        {[](TDimDialog& f) { f.ArrowLength.Text = u"x"; }, u"線矢印の長さに数値を入力して下さい", C::ArrowLength},
+        {[](TDimDialog& f) { f.ArrowAngle.Text = u"1e999"; }, u"線矢印の角度に数値を入力して下さい", C::ArrowAngle},
         {[](TDimDialog& f) { f.ExtGap.Text = u"-0.1"; }, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap},
         {[](TDimDialog& f) { f.ExtOver.Text = u"-1"; }, u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver},
         {[](TDimDialog& f) { f.ReverseOverrun.Text = u"-2"; }, u"逆矢印の寸法はみだし距離　を入力して下さい",
          C::ReverseOverrun},
         {[](TDimDialog& f) { f.ReverseOverrun.Text = u"0"; }, u"", C::StartMark},
-        {[](TDimDialog& f) { f.Prefix.Text = f.Suffix.Text = f.TextGap.Text = u"?"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.Prefix.Text = f.Suffix.Text = u"?"; }, u"", C::StartMark},
+        {[](TDimDialog& f) { f.TextGap.Text = u"?"; }, u"寸法値と水平線との距離に数値を入力して下さい", C::TextGap},
+        {[](TDimDialog& f) { f.TextGap.Text = u"-1e300"; }, u"", C::StartMark},  // no range
         // Several faults: the first in the order of the checks is reported.
         {[](TDimDialog& f) {
              f.ReverseOverrun.Text = u"-1";
@@ -112,12 +121,39 @@ TEST(OkChecks, FirstFailingCheckWithMessageAndFocus) {
              f.TextType.ItemIndex = -1;
          },
          u"寸法値の文字種類を指定して下さい", C::TextType},
+        // A text that is no number where its field's range is judged; the text distance
+        // after the lists, before the other distances.
+        {[](TDimDialog& f) {
+             f.ArrowLength.Text = u"0";
+             f.MarkScale.Text = u"x";
+         },
+         u"端点倍率に数値を入力して下さい", C::MarkScale},
+        {[](TDimDialog& f) {
+             f.ArrowAngle.Text = u"x";
+             f.ArrowLength.Text = u"0";
+         },
+         u"矢印の長さを入力して下さい", C::ArrowLength},
+        {[](TDimDialog& f) {
+             f.TextGap.Text = u"x";
+             f.Unit.ItemIndex = -1;
+         },
+         u"寸法値の単位をmmかｍか指定して下さい", C::Unit},
+        {[](TDimDialog& f) {
+             f.ExtGap.Text = u"-1";
+             f.TextGap.Text = u"x";
+         },
+         u"寸法値と水平線との距離に数値を入力して下さい", C::TextGap},
+        {[](TDimDialog& f) {
+             f.ReverseOverrun.Text = u"x";
+             f.ExtOver.Text = u"-1";
+         },
+         u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver},
     };
     for (const auto& r : rows) {
         TDimDialog f(nullptr);
         MakeValid(f);
         r.spoil(f);
-        const TCheckResult got = CheckSettings(f);
+        const TCheckResult got = CheckSettings(f, f.Kind);
         EXPECT_EQ(got.ok, r.message.empty()) << "row " << &r - rows;
         if (!r.message.empty()) {
             EXPECT_EQ(got.message, r.message) << "row " << &r - rows;

@@ -85,7 +85,10 @@ TEST_F(PreviewTest, FailingCheckIsShownInsteadOfTheDrawing) {
         {"arrow length 0", [](TDimDialog& f) { f.ArrowLength.Text = u"0"; }, u"矢印の長さを入力して下さい"},
         {"arrow angle 180", [](TDimDialog& f) { f.ArrowAngle.Text = u"180"; }, u"矢印の角度を入力して下さい"},
         {"magnification in letters", [](TDimDialog& f) { f.MarkScale.Text = u"abc"; },
-         u"端点（点マーカ）の倍率を指定して下さい"},
+         u"端点倍率に数値を入力して下さい"},
+        {"magnification 0", [](TDimDialog& f) { f.MarkScale.Text = u"0"; }, u"端点（点マーカ）の倍率を指定して下さい"},
+        {"text distance in letters", [](TDimDialog& f) { f.TextGap.Text = u"2mm"; },
+         u"寸法値と水平線との距離に数値を入力して下さい"},
         {"overshoot below 0", [](TDimDialog& f) { f.ReverseOverrun.Text = u"-1"; },
          u"逆矢印の寸法はみだし距離　を入力して下さい"},
         // Only the first failing check, as OK reports it.
