@@ -70,6 +70,7 @@ class TDimDialogWin final : public TDimWindow {
     void PlaceWindow();
     void Close();
     void SetPaneOpen(bool open);
+    bool BlankFieldControls(HWND edit);
     void OnSettingChanged(int id, int code);
     void RedrawPreview();
 
@@ -240,6 +241,26 @@ void TDimDialogWin::SetPaneOpen(bool open) {
     if (open) RedrawPreview();
 }
 
+// A one-line field holds no control character: what a paste or the settings file brings
+// in is shown at once as the blank the settings file and the answer will hold, the
+// selection kept on the same characters. True when the text was replaced (its own
+// change then redraws the pane).
+bool TDimDialogWin::BlankFieldControls(HWND edit) {
+    const TControlDef* d = Layout.DefOf(edit);
+    if (!d || d->Kind != K::Edit) return false;
+    const std::u16string text = WindowText(edit);
+    const std::u16string blanked = BlankControls(text);
+    if (blanked == text) return false;
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    auto at = [&text](DWORD k) {
+        return static_cast<LPARAM>(BlankControls(text.substr(0, std::min<size_t>(k, text.size()))).size());
+    };
+    SetWindowTextW(edit, W(blanked));
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(at(start)), at(end));
+    return true;
+}
+
 // Every change of a setting redraws the open pane at once, from the controls as they
 // are now; the focus and the dialog's messages stay as they were.
 void TDimDialogWin::OnSettingChanged(int id, int code) {
@@ -344,6 +365,7 @@ LRESULT TDimDialogWin::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case DM_GETDEFID: return MAKELRESULT(IDOK, DC_HASDEFID);
         case WM_COMMAND:
+            if (HIWORD(wp) == EN_CHANGE && BlankFieldControls(reinterpret_cast<HWND>(lp))) return 0;
             OnSettingChanged(LOWORD(wp), HIWORD(wp));
             if (OnClick(LOWORD(wp), HIWORD(wp))) return 0;
             break;

@@ -27,6 +27,25 @@ LRESULT CALLBACK NoteProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWOR
     return DefSubclassProc(h, msg, wp, lp);
 }
 
+// A control character typed into a one-line field would go raw into the settings file
+// and the answer: it inserts nothing. The editing keys (Backspace, Ctrl+A, C, V, X, Z)
+// still reach the edit; what a paste brings in is blanked by the dialog (EN_CHANGE).
+LRESULT CALLBACK FieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_CHAR && (wp < 0x20 || (wp >= 0x7F && wp <= 0x9F))) {
+        switch (wp) {
+            case VK_BACK:
+            case 0x01:  // Ctrl+A
+            case 0x03:  // Ctrl+C
+            case 0x16:  // Ctrl+V
+            case 0x18:  // Ctrl+X
+            case 0x1A:  // Ctrl+Z
+                break;
+            default: return 0;
+        }
+    }
+    return DefSubclassProc(h, msg, wp, lp);
+}
+
 // A group frame paints only its lines and caption; its inside is left to whatever
 // lies below, which the panel (clipping its children) does not paint.
 LRESULT CALLBACK GroupProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
@@ -197,6 +216,7 @@ HWND TDimLayout::CreateControl(const TControlDef& d, HDC dc) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(d)), FALSE);
     if (combo) PlaceCombo(h, d, dc);
     if (d.ImeOff) ImmAssociateContextEx(h, nullptr, 0);
+    if (d.Kind == K::Edit) SetWindowSubclass(h, FieldProc, 1, 0);
     if (d.Kind == K::Memo) SetWindowSubclass(h, NoteProc, 1, 0);
     if (d.Kind == K::Group) SetWindowSubclass(h, GroupProc, 1, 0);
     return h;
