@@ -1,6 +1,7 @@
 // Fuzzes the settings-file reader: arbitrary bytes as hdim.dat beside a fake
 // executable, read by Show as at every start. The controls must stay in
-// range, and what was read must survive a save and a second read unchanged.
+// range, and what was read must survive a save and a second read unchanged
+// (a control character in a field as the blank it is written as).
 #include <unistd.h>
 
 #include <cstddef>
@@ -112,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              &second.TextGap,     &second.ExtGap,     &second.ExtOver,
                              &second.ArrowLength, &second.ArrowAngle, &second.ReverseOverrun};
     for (int i = 0; i < 9; ++i)
-        if (!HasLoneSurrogate(edits1[i]->Text)) Check(edits2[i]->Text == edits1[i]->Text, "edit text lost");
+        if (!HasLoneSurrogate(edits1[i]->Text))  // a control character comes back as the blank it was written as
+            Check(edits2[i]->Text == BlankControls(edits1[i]->Text), "edit text lost");
     Check(second.ZeroShow.ItemIndex == first.ZeroShow.ItemIndex && second.Unit.ItemIndex == first.Unit.ItemIndex,
           "radio selection lost");
     Check(second.GroupThousands.Checked == first.GroupThousands.Checked &&

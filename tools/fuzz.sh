@@ -2,7 +2,7 @@
 # Usage: tools/fuzz.sh [SECONDS] [TARGET...]
 # Builds the linux-fuzz preset (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and fuzzes each target in turn, sharing SECONDS
-# (default 90) between them. Targets: exchange settings numbers fullwidth.
+# (default 90) between them. Targets: exchange settings numbers fullwidth dialog.
 #
 # Seeds come from fuzz/corpus/<target>/ and are never written to; what a run
 # learns is kept in build/linux-fuzz/corpus/<target>/ for the next run. A crash
@@ -20,9 +20,11 @@ cd "$(dirname "$0")/.."
 total=${1:-90}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(exchange settings numbers fullwidth)
+((${#targets[@]})) || targets=(exchange settings numbers fullwidth dialog)
 per=$((total / ${#targets[@]}))
 ((per > 0)) || per=1
+# Seconds an input may take before it counts as a failure: the dialog answers the user at once.
+declare -A input_seconds=([dialog]=2)
 
 if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
   tools/setup.sh
@@ -35,7 +37,7 @@ mkdir -p "$out/artifacts"
 failed=()
 for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t"
-  args=(-max_total_time="$per" -timeout=10 -rss_limit_mb=2048 -max_len=65536
+  args=(-max_total_time="$per" -timeout="${input_seconds[$t]:-10}" -rss_limit_mb=2048 -max_len=65536
         -print_final_stats=1 -artifact_prefix="$out/artifacts/$t-")
   [[ -f fuzz/$t.dict ]] && args+=(-dict="fuzz/$t.dict")
   echo "== fuzz_$t for ${per}s"

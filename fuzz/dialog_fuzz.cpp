@@ -1,0 +1,170 @@
+// Fuzzes the dialog on both of its inputs at once: the bytes, split at the first
+// kSplit, are the settings file (hdim.dat) and the host's exchange file (JWC_TEMP.TXT)
+// beside a fake executable. For every kind of dimension the dialog is shown on them,
+// then OK's checks, the snapshot, the construction and the preview run as OK and every
+// redraw of the pane run them. Run with a time limit per input (tools/fuzz.sh: -timeout),
+// so that a slow input counts as a failure. Beyond "no crash":
+//   - OK passes only fields whose text is a number;
+//   - the prefix and suffix the construction writes hold no control character, nor does
+//     any line of the answer;
+//   - the preview refuses exactly what OK refuses, with the same message, and its texts
+//     are those the answer will hold (as the host's encoding writes them);
+//   - the settings file written after OK has its 31 lines.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "DimChecks.h"
+#include "DimDialog.h"
+#include "DimSettingsFile.h"
+#include "Dimension.h"
+#include "ExeFiles.h"
+#include "MyFunc.h"
+#include "Preview.h"
+
+namespace {
+
+constexpr std::string_view kSplit = "\n@@JWC_TEMP.TXT@@\n";
+constexpr TDimKind kKinds[] = {TDimKind::Horizontal, TDimKind::Vertical, TDimKind::Aligned, TDimKind::Radius,
+                               TDimKind::Diameter};
+
+class TQuietWindow : public TDimWindow {
+   public:
+    void ShowMessage(const std::u16string&) override {}
+    void ShowQuestion(const std::u16string&) override {}
+    void FocusControl(TControlId) override {}
+    void RepaintStatus() override {}
+    void RequestClose() override {}
+    void GetPosition(int32_t& left, int32_t& top) override { left = top = 0; }
+};
+
+void Check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "dialog broke an invariant: %s\n", what);
+    std::abort();
+}
+
+std::string gDir;  // a private folder standing in for the executable's
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !ok) std::abort();
+}
+
+bool HasControl(const std::u16string& text) {
+    for (char16_t c : text)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    return false;
+}
+
+// What OK passes, the fields in use read as numbers.
+void CheckNumbersPassed(const TDimState& s, TDimKind kind) {
+    TEdit TDimState::*const fields[] = {&TDimState::MarkScale,     &TDimState::ArrowLength, &TDimState::ArrowAngle,
+                                        &TDimState::TextGap,       &TDimState::ExtGap,      &TDimState::ExtOver,
+                                        &TDimState::ReverseOverrun};
+    for (TEdit TDimState::*field : fields) {
+        double value = 0;
+        if (ControlInUse(ControlOf(field), kind))
+            Check(FieldToFloat((s.*field).Text, value), "OK passed a field that holds no number");
+    }
+}
+
+// OK's work on the dialog's own data, as OK does it after the last redraw.
+TBuildResult BuildAsOk(TDimDialog& dialog, TDimKind kind) {
+    TJGdata& jg = *dialog.JG;
+    const TDimSnapshot s = TakeDimSnapshot(dialog, CurrentScale(jg));
+    Check(!HasControl(s.Prefix) && !HasControl(s.Suffix), "a control character in the prefix or suffix");
+    const TBuildResult built = BuildDimension(jg, s, kind);
+    if (built == TBuildResult::Drawn)
+        for (int32_t i = 0; i < jg.t_MemN; ++i) Check(!HasControl(jg.MemLine(i)), "a control character in the answer");
+    else
+        Check(jg.t_MemN == 0, "a refused dimension left commands");
+    return built;
+}
+
+void CheckPreview(const TPreview& p, const TDimDialog& dialog, const TCheckResult& check, TBuildResult built) {
+    if (!check.ok) {
+        Check(p.Message == check.message, "the preview's message is not OK's");
+        return;
+    }
+    if (built != TBuildResult::Drawn) {
+        Check(p.Message == RefusalMessage(built), "the preview's refusal is not OK's");
+        return;
+    }
+    Check(p.Message.empty(), "the preview refuses what OK draws");
+    const bool utf8 = dialog.JG->MojiCode;
+    Check(AsWrittenText(p.ValueText, utf8) == p.ValueText, "the value text is not as written");
+    for (const TDrawItem& it : p.List.Items)
+        Check(!HasControl(it.Text) && AsWrittenText(it.Text, utf8) == it.Text, "a drawn text is not as written");
+}
+
+// The settings file after OK: one line a setting, whatever the fields held. Saved
+// beside the input's, which the next kind reads again.
+void CheckSettingsLines(const TDimDialog& dialog) {
+    const std::u16string saved = Utf8ToUtf16(gDir + "saved.dat");
+    if (!WriteSettingsFile(saved, dialog, dialog.JG.get())) return;
+    std::string bytes;
+    Check(ReadWholeFile(saved, bytes), "the settings file cannot be read back");
+    const std::u16string text = DecodeText(bytes);
+    size_t lines = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++lines;
+            ++i;
+        } else {
+            Check(text[i] != u'\r' && text[i] != u'\n', "a line break inside a setting");
+        }
+    }
+    Check(lines == 31, "the settings file has not 31 lines");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string templ = std::string(base) + "/hdim-fuzz-XXXXXX";
+    if (!mkdtemp(templ.data())) std::abort();
+    gDir = templ + "/";
+    std::atexit([] { std::filesystem::remove_all(gDir); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find(kSplit);
+    const std::string exe = gDir + "hdim.exe", dat = gDir + "hdim.dat", host = gDir + "JWC_TEMP.TXT";
+    WriteBytes(dat, bytes.substr(0, split));
+    std::filesystem::remove(host);
+    if (split != std::string_view::npos) WriteBytes(host, bytes.substr(split + kSplit.size()));
+
+    TQuietWindow window;
+    TPreviewMaker maker;  // one for the whole run, as the window keeps one
+    for (TDimKind kind : kKinds) {
+        TDimDialog dialog(&window, kind);
+        dialog.Show(Utf8ToUtf16(exe));
+        Check(dialog.JG != nullptr, "no host data after showing");
+        // The user picks a text type before OK when the settings chose none.
+        if (dialog.TextType.ItemIndex < 0) dialog.TextType.ItemIndex = 0;
+        const TPreview preview = maker.Make(dialog, dialog.JG.get(), kind);
+        const TCheckResult check = CheckSettings(dialog, kind);
+        TBuildResult built = TBuildResult::Drawn;
+        if (check.ok) {
+            Check(check.message.empty(), "a passed check with a message");
+            CheckNumbersPassed(dialog, kind);
+            built = BuildAsOk(dialog, kind);
+            CheckSettingsLines(dialog);
+        } else {
+            Check(!check.message.empty(), "a refusal without a message");
+        }
+        CheckPreview(preview, dialog, check, built);
+    }
+    return 0;
+}
