@@ -285,6 +285,59 @@ TEST_F(SettingsTest, WrittenInUtf8WithCrLfWhateverWasRead) {
     EXPECT_EQ(tail, (std::vector<std::string>{"0", "1", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
+// A line break or other control character pasted into the prefix or suffix is written as
+// a blank: the file keeps its 31 lines, and every later setting its own line.
+TEST_F(SettingsTest, ControlCharactersWrittenAsBlanks) {
+    struct {
+        std::u16string prefix, suffix;
+        std::string prefixLine, suffixLine;
+    } rows[] = {
+        {u"a\rb", u"c", "a b", "c"},         // a lone CR (pasted under Wine)
+        {u"a\r\nb", u"\r\n", "a b", " "},    // a CR LF pair is one blank
+        {u"a\nb", u"\n\r", "a b", "  "},     // LF CR is two breaks
+        {u"\tx", u"y\t", " x", "y "},        // tab
+        {u"\001", u"\033", " ", " "},        // Ctrl+A, Esc
+        {u"\177z", u"z\u0085", " z", "z "},  // DEL, the C1 next line
+        {u"全長\r", u"\r（参考）", "全長 ", " （参考）"},
+    };
+    const std::vector<std::string> later = {"7", "8", "9", "4", "20", "5", "1", "1", "1", "0", "1", "1",  // 11-22
+                                            "0", "1", "0", "0", "0",  "0", "0", "0", "0"};                // 23-31
+    for (const auto& r : rows) {
+        SCOPED_TRACE("row " + std::to_string(&r - rows));
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        f.TextType.Items.assign(11, u"x");
+        f.Prefix.Text = r.prefix;
+        f.Suffix.Text = r.suffix;
+        f.TextGap.Text = u"7";
+        f.ExtGap.Text = u"8";
+        f.ExtOver.Text = u"9";
+        f.ArrowLength.Text = u"4";
+        f.ArrowAngle.Text = u"20";
+        f.ReverseOverrun.Text = u"5";
+        f.ZeroShow.ItemIndex = f.Unit.ItemIndex = 1;
+        f.GroupThousands.Checked = f.FullWidth.Checked = f.AsDimEntity.Checked = true;
+        ASSERT_TRUE(WriteSettingsFile(f.SettingsFile, f, nullptr));
+
+        const std::vector<std::string> lines = SavedLines();
+        ASSERT_EQ(lines.size(), 31u);
+        EXPECT_EQ(lines[8], r.prefixLine);
+        EXPECT_EQ(lines[9], r.suffixLine);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 10, lines.end()), later);
+
+        TDimDialog back(nullptr);
+        back.SettingsFile = f.SettingsFile;
+        back.TextType.Items.assign(11, u"x");
+        ReadSettingsFile(back.SettingsFile, back);
+        EXPECT_EQ(back.Prefix.Text, Utf8ToUtf16(r.prefixLine));
+        EXPECT_EQ(back.Suffix.Text, Utf8ToUtf16(r.suffixLine));
+        EXPECT_EQ(back.TextGap.Text, u"7");
+        EXPECT_EQ(back.ReverseOverrun.Text, u"5");
+        EXPECT_EQ(back.Unit.ItemIndex, 1);
+        EXPECT_TRUE(back.AsDimEntity.Checked);
+    }
+}
+
 #ifndef _WIN32
 // A write that fails half-way must not cost the user the settings of the last run.
 TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {

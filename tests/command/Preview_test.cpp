@@ -42,7 +42,7 @@ struct TPreviewRun {
         EXPECT_TRUE(Form.Confirmed);
         Form.Close();
         TJGdata jg;
-        jg.ReadTempText(Utf8ToUtf16(Host));
+        jg.ReadTempText(DecodeText(Host));  // by its mark, as the host wrote it
         const int32_t first = jg.EntN;
         jg.OpenTempFile(Dir.File("JWC_TEMP.TXT").u16string());
         return MakeDrawList(jg, first, false);
@@ -192,6 +192,49 @@ TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
         r.change(run.Form);
         EXPECT_EQ(PreviewOf(run.Form).ValueText, r.want);
     }
+}
+
+// The pane shows the value text as the answer holds it: a character the ANSI code page
+// lacks is the "?" the host finds; an answer in UTF-8 keeps it. Control characters in the
+// prefix and suffix are the blanks the answer holds.
+TEST_F(PreviewTest, ValueTextInTheHostsEncoding) {
+    struct {
+        const char* name;
+        bool utf8;
+        std::u16string prefix, suffix;
+        std::u16string want;
+    } rows[] = {
+        {"ANSI, diameter sign", false, u"⌀", u"", u"?3640"},
+        {"UTF-8, diameter sign", true, u"⌀", u"", u"⌀3640"},
+        {"ANSI, slashed O and euro", false, u"Ø", u"€", u"?3640?"},
+        {"UTF-8, slashed O and euro", true, u"Ø", u"€", u"Ø3640€"},
+        {"ANSI, what code page 932 has", false, u"全長", u"φ", u"全長3640φ"},
+        {"UTF-8, a character beyond the first plane", true, u"𠮷", u"", u"𠮷3640"},
+        {"ANSI, tab and line break", false, u"L\t=", u"\r\nmm", u"L =3640 mm"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPreviewRun run(r.utf8 ? kUtf8Mark + kHost : kHost);
+        run.Form.Prefix.Text = r.prefix;
+        run.Form.Suffix.Text = r.suffix;
+        const TPreview p = PreviewOf(run.Form);
+        EXPECT_EQ(p.ValueText, r.want);
+        const auto texts = OfClass(p.List, "text");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->Text, r.want);
+        // And the answer OK writes, read back as the host reads it, says the same.
+        ExpectSameAsAnswer(p, run.AnswerList());
+    }
+}
+
+// A character the ANSI code page lacks, outside the first plane: whatever the answer
+// holds for it, the pane shows the same.
+TEST_F(PreviewTest, ValueTextBeyondTheFirstPlaneAsTheAnswerHoldsIt) {
+    TPreviewRun run;
+    run.Form.Prefix.Text = u"𠮷";
+    const TPreview p = PreviewOf(run.Form);
+    EXPECT_EQ(p.ValueText.find(u"𠮷"), std::u16string::npos);
+    ExpectSameAsAnswer(p, run.AnswerList());
 }
 
 TEST_F(PreviewTest, EveryChoiceChangesTheDrawing) {

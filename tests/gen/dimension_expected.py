@@ -3,13 +3,15 @@
 # Works out, independently of the C++ code, the answer lines the commands must give, printed
 # as C++ table rows: the horizontal dimension for Dimension_test.cpp, the vertical and aligned
 # ones for DimensionKinds_test.cpp, chains of more than two measured points for
-# DimensionChain_test.cpp, the radius and diameter dimensions for DimensionCircle_test.cpp.
+# DimensionChain_test.cpp, the radius and diameter dimensions for DimensionCircle_test.cpp,
+# numbers and texts as the user types them for DimSnapshot_test.cpp.
 # It also writes the code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
 # Python floats are IEEE doubles and math.cos/sin/atan2 are the C library's, so every step is
 # the same double arithmetic, in the same order, as the host expects.
 # A row's want list is empty when the command must refuse (a dimension of length zero).
 import math
 import os
+import re
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
@@ -152,13 +154,31 @@ class Dlg:
                  gap='0.5', extgap='2', extover='2', revover='2'):
         self.__dict__.update(locals()); del self.__dict__['self']
 
+# A number field as the user sees it: blanks around it (half-width, full-width, tab) left
+# out, full-width digits, signs, point and exponent letter read as half-width, then a sign,
+# digits with at most one point and at least one digit, an optional exponent. An empty field
+# is 0; a text that is no number, or a value beyond the double range, OK refuses.
+FIELD_HALF = {0xFF0B: '+', 0xFF0D: '-', 0x2212: '-', 0xFF0E: '.', 0xFF25: 'E', 0xFF45: 'e'}
+FIELD_HALF.update({0xFF10 + k: str(k) for k in range(10)})
+FIELD_NUMBER = re.compile(r'[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?')
+
 def F(t):
-    try: return float(t)
-    except: return 0.0
+    t = t.strip(' \u3000\t').translate(FIELD_HALF)
+    if t == '': return 0.0
+    if not FIELD_NUMBER.fullmatch(t): raise ValueError('OK refuses the field %r' % t)
+    v = float(t)
+    if math.isinf(v): raise ValueError('OK refuses the field %r' % t)
+    return v
+
+def blank_controls(t):
+    """The prefix and suffix as the answer holds them: a CR LF pair as one blank, every other
+    control character (C0, DEL, C1) as a blank."""
+    t = t.replace('\r\n', ' ')
+    return ''.join(' ' if ord(c) < 0x20 or 0x7f <= ord(c) <= 0x9f else c for c in t)
 
 def value_text(L, d, w_=None):
-    pre = d.pre if strip(d.pre) else ''
-    post = d.post if strip(d.post) else ''
+    pre = blank_controls(d.pre) if strip(blank_controls(d.pre)) else ''
+    post = blank_controls(d.post) if strip(blank_controls(d.post)) else ''
     length = L / 1000 if d.unit == 1 else L
     v = round_digits(length, d.dec, d.rnd)
     t = format_fixed(v, d.dec, d.group)
@@ -388,7 +408,9 @@ def hostlines(theta, p1, p2, p3, extra='', more=()):
     return s + ''.join('hp%d %s %s\\n' % (k, *p) for k, p in more)
 
 def cpp_str(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+    """A C++ literal; a control character as its octal escape, which no digit after it extends."""
+    s = s.replace('\\', '\\\\').replace('"', '\\"')
+    return '"' + ''.join('\\%03o' % ord(c) if ord(c) < 0x20 or ord(c) == 0x7f else c for c in s) + '"'
 
 # Each dialog setting of a row: its field in the dialog state and how the value is set.
 DIALOG_FIELDS = {
@@ -565,6 +587,28 @@ circle('DiameterScaledMetres', 'Diameter', (1000, 2000), (3000, 3500), extra=HS(
 row(KCIRCLE, 'RadiusDefaultPrefix', 'Radius', 0, (0, 0), (30, 40), None, cn1, dlgdefaults=dict(pre='R'))
 row(KCIRCLE, 'DiameterDefaultPrefix', 'Diameter', 0, (0, 0), (-30, 40), None, cn1, dlgdefaults=dict(pre='φ'))
 
+# ---- Texts the user types: numbers as the dialog reads them, control characters blanked ----
+
+KFIELDS = '// DimSnapshot_test.cpp kFieldCases'
+
+def field(name, dlgkw, kind='Horizontal', p2=(100, 20), p3=(50, 50)):
+    row(KFIELDS, name, kind, 0, (0, 0), p2, p3, cn1, dlgkw=dlgkw)
+
+# Numbers typed with the input method on, or with blanks around them; the points of
+# 'ReversedArrows' where the reversed ends' overrun shows.
+field('DistancesFullWidth', dict(gap='０．７５', extgap='２', extover='\u3000３\u3000', revover='1 '),
+      p2=(5, 0), p3=(2, 50))
+field('DistancesFullWidthSigns', dict(gap='－１', extgap='＋１．５', extover='\t4', revover='\u22120'),
+      p2=(5, 0), p3=(2, 50))
+field('DistancesEmpty', dict(gap='', extgap='', extover='', revover=''), p2=(5, 0), p3=(2, 50))
+field('MarkerScaleFullWidth', dict(start=7, end=6, mark='１．５'))
+field('ArrowFullWidth', dict(alen='４ ', aang='\u3000２０'), kind='Vertical')
+field('ArrowExponentFullWidth', dict(alen='２Ｅ０', aang='1ｅ1'), kind='Aligned')
+# Control characters pasted into the prefix and suffix are written as blanks.
+field('PrefixSuffixControls', dict(pre='a\tb\x01', post='\x1b\x7f)'))
+field('PrefixSuffixLineBreaks', dict(pre='L=\r\n', post='\rmm'), kind='Vertical')
+field('PrefixSuffixOnlyControls', dict(pre='\r\n\t', post='\x1b'), kind='Aligned')
+
 def print_rows(rows, with_kind):
     for name, kind, host, dialog, want in rows:
         if with_kind: print('    {"%s", TDimKind::%s, "%s",' % (name, kind, host))
@@ -575,7 +619,7 @@ def print_rows(rows, with_kind):
             print('         %s,' % cpp_str(l))
         print('     }},')
 
-for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE):
+for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE, KFIELDS):
     print(heading)
     print_rows(sections[heading], heading != KCASES)
 

@@ -1,0 +1,135 @@
+// OK's checks of the number fields: a text read as the user sees it, by OK, by the
+// snapshot and by the preview pane alike, or refused with the field's own caption.
+#include <cmath>
+
+#include "Dimension.h"
+#include "FormTestKit.h"
+
+namespace {
+
+using C = TControlId;
+
+// A dialog that passes every check.
+void MakeValid(TDimDialog& f) {
+    f.TextType.Items.assign(11, u"No1: W3 H3 D0");
+    f.TextType.ItemIndex = 1;
+}
+
+// Every number field: where the snapshot keeps it, what OK says when its text is no
+// number, and what it says of 0 (nullptr: 0 passes).
+struct TNumberField {
+    const char* name;
+    TEdit TDimState::*field;
+    double TDimSnapshot::*value;
+    TControlId id;
+    const char16_t* notANumber;
+    const char16_t* zero;
+};
+
+const TNumberField kNumberFields[] = {
+    {"MarkScale", &TDimState::MarkScale, &TDimSnapshot::MarkScale, C::MarkScale, u"端点倍率に数値を入力して下さい",
+     u"端点（点マーカ）の倍率を指定して下さい"},
+    {"ArrowLength", &TDimState::ArrowLength, &TDimSnapshot::ArrowLength, C::ArrowLength,
+     u"線矢印の長さに数値を入力して下さい", u"矢印の長さを入力して下さい"},
+    {"ArrowAngle", &TDimState::ArrowAngle, &TDimSnapshot::ArrowAngle, C::ArrowAngle,
+     u"線矢印の角度に数値を入力して下さい", u"矢印の角度を入力して下さい"},
+    {"TextGap", &TDimState::TextGap, &TDimSnapshot::TextGap, C::TextGap,
+     u"寸法値と水平線との距離に数値を入力して下さい", nullptr},
+    {"ExtGap", &TDimState::ExtGap, &TDimSnapshot::ExtGap, C::ExtGap, u"計測点と寸法補助線の距離に数値を入力して下さい",
+     nullptr},
+    {"ExtOver", &TDimState::ExtOver, &TDimSnapshot::ExtOver, C::ExtOver,
+     u"寸法補助線のはみ出し距離に数値を入力して下さい", nullptr},
+    {"ReverseOverrun", &TDimState::ReverseOverrun, &TDimSnapshot::ReverseOverrun, C::ReverseOverrun,
+     u"逆矢印の寸法はみだし距離に数値を入力して下さい", nullptr},
+};
+
+// Texts as users typed them; NAN: no number.
+const struct {
+    const char16_t* text;
+    double value;
+} kFieldTexts[] = {
+    {u"２", 2},              // the input method on
+    {u"０．５", 0.5},        //
+    {u"2 ", 2},              // a blank after it
+    {u"\u3000２\u3000", 2},  // full-width blanks around it
+    {u"\t1.5", 1.5},         // a pasted tab
+    {u"2mm", NAN},           // a unit
+    {u"1,5", NAN},           // a decimal comma
+    {u".", NAN},             // no digit
+    {u"1e999", NAN},         // beyond the double range
+    {u"", 0},                // an empty field is 0
+};
+
+// OK shows the message and focuses the field, the preview pane shows the same message;
+// a text that reads passes and the snapshot holds its number.
+TEST(FieldTexts, NumberOrRefusalWithMessageAndFocus) {
+    for (const TNumberField& field : kNumberFields) {
+        for (const auto& t : kFieldTexts) {
+            SCOPED_TRACE(std::string(field.name) + " \"" + Utf16ToUtf8(t.text) + "\"");
+            TFakeWindow window;
+            TDimDialog f(&window);
+            MakeValid(f);
+            (f.*field.field).Text = t.text;
+            const char16_t* refusal = std::isnan(t.value) ? field.notANumber : t.value == 0 ? field.zero : nullptr;
+
+            f.OkClick();
+            if (refusal) {
+                const std::vector<std::u16string> want = {u"message " + std::u16string(refusal), FocusEntry(field.id)};
+                EXPECT_EQ(window.Log, want);
+                EXPECT_FALSE(f.Confirmed);
+                EXPECT_EQ(MakePreview(f, nullptr, f.Kind).Message, refusal);
+            } else {
+                EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+                EXPECT_TRUE(f.Confirmed);
+                EXPECT_EQ(MakePreview(f, nullptr, f.Kind).Message, u"");
+                EXPECT_EQ(TakeDimSnapshot(f, 1).*field.value, t.value);
+            }
+        }
+    }
+}
+
+// The distances are kept in drawing units: the number the user sees times the scale.
+TEST(FieldTexts, DistancesTimesTheScale) {
+    TDimDialog f(nullptr);
+    f.TextGap.Text = u"０．５";
+    f.ExtGap.Text = u" 2 ";
+    f.ExtOver.Text = u"３";
+    f.ReverseOverrun.Text = u"－１";
+    const TDimSnapshot s = TakeDimSnapshot(f, 100);
+    EXPECT_EQ(s.TextGap, 50);
+    EXPECT_EQ(s.ExtGap, 200);
+    EXPECT_EQ(s.ExtOver, 300);
+    EXPECT_EQ(s.ReverseOverrun, -100);
+}
+
+// The text distance is named by the command's own caption; a field a command shows
+// disabled is never refused, as the user could not mend it.
+TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
+    struct {
+        TDimKind kind;
+        TEdit TDimState::*field;
+        const char16_t* message;  // empty: passes
+        TControlId focus;
+    } rows[] = {
+        {TDimKind::Horizontal, &TDimState::TextGap, u"寸法値と水平線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::Vertical, &TDimState::TextGap, u"寸法値と垂直線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::Aligned, &TDimState::TextGap, u"寸法値と寸法線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::Radius, &TDimState::TextGap, u"寸法値と寸法線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::Diameter, &TDimState::TextGap, u"寸法値と寸法線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::Vertical, &TDimState::ExtGap, u"計測点と寸法補助線の距離に数値を入力して下さい", C::ExtGap},
+        {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark},
+        {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark},
+        {TDimKind::Aligned, &TDimState::ExtOver, u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr, r.kind);
+        MakeValid(f);
+        (f.*r.field).Text = u"2mm";
+        const TCheckResult got = CheckSettings(f, r.kind);
+        EXPECT_EQ(got.ok, r.message[0] == 0) << "row " << &r - rows;
+        EXPECT_EQ(got.message, r.message) << "row " << &r - rows;
+        EXPECT_EQ(got.focus, r.focus) << "row " << &r - rows;
+    }
+}
+
+}  // namespace
