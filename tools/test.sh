@@ -89,6 +89,7 @@ stage_e2e() {
   tools/e2e.sh build/mingw-release
   tools/awkward_e2e.sh build/mingw-release
   tools/jwhost_e2e.sh build/linux-debug/tools/jwhost build/mingw-release/command/hdim.exe
+  tools/input_e2e.sh build/mingw-release
 }
 
 stage_release() {
