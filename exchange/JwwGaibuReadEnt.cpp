@@ -128,13 +128,19 @@ void ReadSolid4(TJGdata& jg, const TTokenLine& tl) {
         AddSolid4(jg, p1, p2, p3, p4);
 }
 
+// Centre and radius, the first three values of a circle, an arc and a round solid.
+template <typename T>
+void SetCentreRadius(T& e, const TTokenLine& tl) {
+    e.cx = TokFloat(tl.t(1));
+    e.cy = TokFloat(tl.t(2));
+    e.cr = TokFloat(tl.t(3));
+}
+
 // Centre, radius, flatness, tilt and the two angles of a circular or ring solid.
 template <typename T>
 void SetRoundSolid(TJGdata& jg, T& e, const TTokenLine& tl) {
     e.Color = jg.w_SlCol;
-    e.cx = TokFloat(tl.t(1));
-    e.cy = TokFloat(tl.t(2));
-    e.cr = TokFloat(tl.t(3));
+    SetCentreRadius(e, tl);
     e.he = TokFloat(tl.t(4));
     e.ka = TokFloat(tl.t(5));
     e.sa = TokFloat(tl.t(6));
@@ -157,15 +163,10 @@ void ReadSolidD(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwE
 // tilt as well, an arc. Any other count is no circle: false, the line not taken.
 bool ReadCircleOrArc(TJGdata& jg, const TTokenLine& tl) {
     if (tl.n == 4) {
-        TJwwEntCircle& e = AddEntity(jg, kEntCircle, jg.EntCirc, jg.EntCircN);
-        e.cx = TokFloat(tl.t(1));
-        e.cy = TokFloat(tl.t(2));
-        e.cr = TokFloat(tl.t(3));
+        SetCentreRadius(AddEntity(jg, kEntCircle, jg.EntCirc, jg.EntCircN), tl);
     } else if (tl.n >= 8) {
         TJwwEntArc& e = AddEntity(jg, kEntArc, jg.EntArc, jg.EntArcN);
-        e.cx = TokFloat(tl.t(1));
-        e.cy = TokFloat(tl.t(2));
-        e.cr = TokFloat(tl.t(3));
+        SetCentreRadius(e, tl);
         e.sa = TokFloat(tl.t(4));
         e.ea = TokFloat(tl.t(5));
         e.he = TokFloat(tl.t(6));
