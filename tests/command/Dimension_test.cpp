@@ -1271,32 +1271,46 @@ TEST(DimensionParts, TextNeverReadsUpsideDown) {
     for (const auto& r : rows) EXPECT_NEAR(TextAngleDeg(r.theta), r.want, 1e-9) << "row " << &r - rows;
 }
 
+// The room each end style takes: arrow length 3, angle 15, marker magnification 2, at
+// scales 1 and 10; line arrows are never magnified, no style takes no room. Values from
+// tests/gen/dimension_expected.py.
 TEST(DimensionParts, EndExtents) {
     TDimSnapshot s;
     s.ArrowLength = 3;
     s.ArrowAngle = 15;
     s.MarkScale = 2;
-    const double arrow = 3 * std::cos(15 / 180.0 * 3.141592653589793);
     struct {
         int32_t style;
         double scale, want;
     } rows[] = {
-        {0, 1, arrow},  // line arrows are never magnified
-        {0, 10, arrow * 10},
-        {1, 1, 15},
-        {6, 1, 15},
-        {9, 1, 15},
-        {11, 1, 15},
-        {2, 1, 2.5},
-        {3, 1, 2.5},
-        {4, 1, 2.5},
-        {5, 1, 2.5},
-        {7, 1, 2.5},
-        {7, 10, 25},
-        {8, 1, 1.25 * std::sqrt(2.0) * 2},
-        {10, 1, 1.25 * std::sqrt(2.0) * 2},
-        {12, 1, 0},
-        {-1, 1, 0},  // no end mark, no room
+        {-1, 1.0, 0.0},
+        {-1, 10.0, 0.0},
+        {0, 1.0, 2.897777478867205},
+        {0, 10.0, 28.97777478867205},
+        {1, 1.0, 15.0},
+        {1, 10.0, 150.0},
+        {2, 1.0, 2.5},
+        {2, 10.0, 25.0},
+        {3, 1.0, 2.5},
+        {3, 10.0, 25.0},
+        {4, 1.0, 2.5},
+        {4, 10.0, 25.0},
+        {5, 1.0, 2.5},
+        {5, 10.0, 25.0},
+        {6, 1.0, 15.0},
+        {6, 10.0, 150.0},
+        {7, 1.0, 2.5},
+        {7, 10.0, 25.0},
+        {8, 1.0, 3.5355339059327378},
+        {8, 10.0, 35.35533905932738},
+        {9, 1.0, 15.0},
+        {9, 10.0, 150.0},
+        {10, 1.0, 3.5355339059327378},
+        {10, 10.0, 35.35533905932738},
+        {11, 1.0, 15.0},
+        {11, 10.0, 150.0},
+        {12, 1.0, 0.0},
+        {12, 10.0, 0.0},
     };
     for (const auto& r : rows) EXPECT_DOUBLE_EQ(EndExtent(r.style, s, r.scale), r.want) << "row " << &r - rows;
 }
