@@ -81,8 +81,8 @@ struct TPainter {
         Runs(TPaintOp::Fill, rings);
     }
 
-    // Circles up to a few panes across go to GDI whole, as it draws them best; larger
-    // ones as the part that shows.
+    // A circle centred in the cut and no larger than it goes to GDI whole, which draws it
+    // best at a cost that size allows; any other as the part that shows.
     void Circle(const TDrawItem& it) {
         const TDrawPt c = Px(it.C);
         const double scaled = std::fabs(it.R * fit.PxPerUnit);
@@ -128,7 +128,7 @@ struct TPainter {
         c.At = Round(corners[0]);
         c.Height = static_cast<int32_t>(std::lround(height));
         c.Width = std::max(1, static_cast<int32_t>(std::lround(width)));
-        c.Tenths = static_cast<int32_t>(std::lround(it.Angle * 10));
+        c.Tenths = static_cast<int32_t>(std::lround(std::fmod(it.Angle, 360.0) * 10));
         c.Dx.assign(it.Text.size(), 0);
         double at = 0, placed = 0;
         for (size_t i = 0; i < it.Text.size(); ++i) {
