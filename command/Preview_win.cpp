@@ -1,7 +1,8 @@
 // The preview pane: paints a TPreview with GDI. The drawing list is the one jwhost
-// render turns into SVG, here fitted into the pane on white in the host's colours;
-// below it one line with the value text as it will be written. Painted into a memory
-// bitmap first, so that a redraw on every keystroke does not flicker.
+// render turns into SVG, here fitted into the pane on white in the host's colours and
+// handed to GDI cut to the pane (PreviewPaint); below it one line with the value text as
+// it will be written. Painted into a memory bitmap first, so that a redraw on every
+// keystroke does not flicker.
 #include "Preview_win.h"
 
 #include <algorithm>
@@ -9,39 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
+#include "PreviewPaint.h"
+#include "WinUtil_win.h"
 
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"THdimPreview";
 constexpr int kPaneGap = 4;      // between the design area and the pane, and around it
 constexpr int kDrawMargin = 12;  // free pixels around the drawing
+constexpr int kClipGuard = 16;   // shapes are cut this far beyond the drawing's area, past any pen's width
 constexpr int kValueLineHeight = 22;
 constexpr COLORREF kMessageColor = RGB(160, 0, 0);
+constexpr int kDetailPercent = 45;  // the closer look's side, of the drawing's smaller side
+constexpr int kDetailMinSide = 60;  // below this the closer look shows nothing readable either
+constexpr COLORREF kDetailFrameColor = RGB(120, 120, 120);
 
 struct TPaneState {
     TPreview Preview;
     UINT Dpi = 96;
 };
 
-int Scale(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
+int Scale(int v, UINT dpi) { return ScaleToDpi(v, dpi); }
 
 COLORREF Ref(int32_t packed) { return RGB(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255); }
-
-const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
-
-HFONT UiFont(UINT dpi) {
-    return CreateFontW(-Scale(13, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-}
-
-// Pixel coordinates of the drawing, clamped so that GDI's 32-bit arithmetic holds.
-POINT Px(const TDrawFit& fit, const TDrawPt& p, const RECT& area) {
-    auto clampPx = [](double v) {
-        return static_cast<LONG>(std::lround(std::clamp(std::isfinite(v) ? v : 0, -1e7, 1e7)));
-    };
-    return POINT{area.left + clampPx(fit.X(p.x)), area.top + clampPx(fit.Y(p.y))};
-}
 
 // A pen of the item's colour and line type, dpi-scaled like the rest of the dialog.
 HPEN PenFor(const TDrawItem& it, UINT dpi) {
@@ -56,38 +47,30 @@ HPEN PenFor(const TDrawItem& it, UINT dpi) {
     return ExtCreatePen(kind | PS_SOLID, width, &lb, 0, nullptr);
 }
 
-// The text in the host's font at its height, each character advanced by its width plus
-// spacing (half of that for half-width characters), as the host lays it out.
-void PaintText(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area) {
-    const double s = fit.PxPerUnit;
-    const int height = static_cast<int>(std::lround(it.Height * s));
-    if (height < 1 || height > 4000 || it.Text.empty()) return;
-    const int tenths = static_cast<int>(std::lround(it.Angle * 10));
-    HFONT font =
-        CreateFontW(-height, std::max(1, static_cast<int>(std::lround(it.Width * s / 2))), tenths, tenths, FW_NORMAL,
-                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, it.Font.empty() ? L"MS Gothic" : W(it.Font));
+std::vector<POINT> Points(const std::vector<TPixel>& px) {
+    std::vector<POINT> pts;
+    pts.reserve(px.size());
+    for (const TPixel& p : px) pts.push_back(POINT{p.x, p.y});
+    return pts;
+}
+
+// The text in the host's font, laid out by PreviewPaint.
+void PaintText(HDC dc, const TPaintCmd& c, const TDrawItem& it) {
+    HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             it.Font.empty() ? L"MS Gothic" : W(it.Font));
     HGDIOBJ old = SelectObject(dc, font);
-    std::vector<INT> dx(it.Text.size(), 0);
-    double at = 0, placed = 0;
-    for (size_t i = 0; i < it.Text.size(); ++i) {
-        const char16_t c = it.Text[i];
-        if (c >= 0xDC00 && c <= 0xDFFF && i > 0) continue;  // the second half of a pair takes no room
-        at += (IsHalfWidthUnit(c) ? 0.5 : 1.0) * (it.Width + it.Spacing) * s;
-        dx[i] = static_cast<INT>(std::lround(at - placed));
-        placed += dx[i];
-    }
+    std::vector<INT> dx(c.Dx.begin(), c.Dx.end());
     SetTextColor(dc, Ref(it.Fill >= 0 ? it.Fill : it.Stroke));
     SetTextAlign(dc, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
-    const POINT p = Px(fit, it.P[0], area);
-    ExtTextOutW(dc, p.x, p.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
+    ExtTextOutW(dc, c.At.x, c.At.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
     SelectObject(dc, old);
     DeleteObject(font);
 }
 
 // An indicated point: a small red ring and cross with its number.
-void PaintIPoint(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area, UINT dpi) {
-    const POINT p = Px(fit, it.C, area);
+void PaintIPoint(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
+    const POINT p{c.At.x, c.At.y};
     const int r = Scale(4, dpi), a = Scale(7, dpi);
     Ellipse(dc, p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
     MoveToEx(dc, p.x - a, p.y, nullptr);
@@ -101,55 +84,33 @@ void PaintIPoint(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& a
     TextOutW(dc, p.x + r, p.y + r, label.c_str(), static_cast<int>(label.size()));
 }
 
-void PaintItem(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area, UINT dpi) {
+void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
     HPEN pen = PenFor(it, dpi);
     HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
-    std::vector<POINT> pts;
-    pts.reserve(it.P.size());
-    for (const TDrawPt& p : it.P) pts.push_back(Px(fit, p, area));
-    const int n = static_cast<int>(pts.size());
-    switch (it.Kind) {
-        case TDrawKind::Line:
-            MoveToEx(dc, pts[0].x, pts[0].y, nullptr);
-            LineTo(dc, pts[1].x, pts[1].y);
+    switch (c.Op) {
+        case TPaintOp::Lines: {
+            const std::vector<POINT> pts = Points(c.P);
+            const std::vector<DWORD> counts(c.Counts.begin(), c.Counts.end());
+            PolyPolyline(dc, pts.data(), counts.data(), static_cast<DWORD>(counts.size()));
             break;
-        case TDrawKind::Poly:
-            if (it.Closed)
-                Polygon(dc, pts.data(), n);
-            else
-                Polyline(dc, pts.data(), n);
-            break;
-        case TDrawKind::Ellipse: Polygon(dc, pts.data(), n); break;
-        case TDrawKind::Arc: Polyline(dc, pts.data(), n); break;
-        case TDrawKind::Region: {
-            std::vector<INT> counts;
-            size_t from = 0;
-            for (size_t to : it.Runs) {
-                counts.push_back(static_cast<INT>(to - from));
-                from = to;
-            }
-            counts.push_back(static_cast<INT>(pts.size() - from));
+        }
+        case TPaintOp::Fill: {
+            const std::vector<POINT> pts = Points(c.P);
+            const std::vector<INT> counts(c.Counts.begin(), c.Counts.end());
             SetPolyFillMode(dc, ALTERNATE);
             PolyPolygon(dc, pts.data(), counts.data(), static_cast<int>(counts.size()));
             break;
         }
-        case TDrawKind::Circle: {
-            const POINT c = Px(fit, it.C, area);
-            const int r = std::max(1, static_cast<int>(std::lround(std::min(it.R * fit.PxPerUnit, 1e7))) +
-                                          Scale(static_cast<int>(it.RadiusPx), dpi));
-            Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-            break;
-        }
-        case TDrawKind::Square: {
-            const POINT c = Px(fit, it.C, area);
+        case TPaintOp::Ellipse: Ellipse(dc, c.At.x - c.R, c.At.y - c.R, c.At.x + c.R + 1, c.At.y + c.R + 1); break;
+        case TPaintOp::Square: {
             const int a = Scale(static_cast<int>(kDrawBlockPx), dpi);
-            Rectangle(dc, c.x - a, c.y - a, c.x + a + 1, c.y + a + 1);
+            Rectangle(dc, c.At.x - a, c.At.y - a, c.At.x + a + 1, c.At.y + a + 1);
             break;
         }
-        case TDrawKind::Text: PaintText(dc, it, fit, area); break;
-        case TDrawKind::IPoint: PaintIPoint(dc, it, fit, area, dpi); break;
+        case TPaintOp::Text: PaintText(dc, c, it); break;
+        case TPaintOp::IPoint: PaintIPoint(dc, c, it, dpi); break;
     }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
@@ -188,12 +149,56 @@ LRESULT CALLBACK PaneProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, msg, wp, lp);
 }
 
+// The list fitted into area. GDI's time follows what it is given, seen or not: it gets
+// the visible part alone.
+void PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFit& fit, UINT dpi) {
+    const TPaintArea cut{static_cast<double>(area.left),
+                         static_cast<double>(area.top),
+                         static_cast<double>(area.right),
+                         static_cast<double>(area.bottom),
+                         static_cast<double>(Scale(kClipGuard, dpi)),
+                         static_cast<int32_t>(dpi)};
+    HRGN clip = CreateRectRgnIndirect(&area);
+    SelectClipRgn(dc, clip);
+    for (const TPaintCmd& c : MakePaintCommands(list, fit, cut)) PaintCommand(dc, c, list.Items[c.Item], dpi);
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(clip);
+}
+
+// Where the value texts are too small to read, a closer look in the lower right corner:
+// the same drawing around the detail's point, framed, and the place it shows marked in
+// the drawing.
+void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fit, UINT dpi) {
+    const int side = std::min(area.right - area.left, area.bottom - area.top) * kDetailPercent / 100;
+    TDrawFit near;
+    if (side < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, side, near)) return;
+    const RECT box{area.right - side - Scale(kPaneGap, dpi), area.bottom - side - Scale(kPaneGap, dpi),
+                   area.right - Scale(kPaneGap, dpi), area.bottom - Scale(kPaneGap, dpi)};
+    HPEN frame = CreatePen(PS_SOLID, 1, kDetailFrameColor);
+    HGDIOBJ oldPen = SelectObject(dc, frame);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    // The place in the drawing, at least a few pixels so that it can be found.
+    const int half = std::max(Scale(3, dpi), static_cast<int>(std::min(p.Detail.Half * fit.PxPerUnit, 1e6)));
+    const double cx = area.left + fit.X(p.Detail.X), cy = area.top + fit.Y(p.Detail.Y);
+    if (std::isfinite(cx) && std::isfinite(cy) && std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6)
+        Rectangle(dc, static_cast<int>(cx) - half, static_cast<int>(cy) - half, static_cast<int>(cx) + half + 1,
+                  static_cast<int>(cy) + half + 1);
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PaintDrawing(dc, box, p.List, near, dpi);
+    SelectObject(dc, frame);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(frame);
+}
+
 }  // namespace
 
 void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(dc, TRANSPARENT);
-    HFONT ui = UiFont(dpi);
+    HFONT ui = CreateUiFont(dpi);
     HGDIOBJ oldFont = SelectObject(dc, ui);
     RECT area = rc;
     area.bottom = std::max(area.top, rc.bottom - Scale(kValueLineHeight, dpi));
@@ -206,11 +211,8 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     } else {
         const TDrawFit fit =
             FitDrawList(p.List, area.right - area.left, area.bottom - area.top, Scale(kDrawMargin, dpi));
-        HRGN clip = CreateRectRgnIndirect(&area);
-        SelectClipRgn(dc, clip);
-        for (const TDrawItem& it : p.List.Items) PaintItem(dc, it, fit, area, dpi);
-        SelectClipRgn(dc, nullptr);
-        DeleteObject(clip);
+        PaintDrawing(dc, area, p.List, fit, dpi);
+        PaintDetail(dc, area, p, fit, dpi);
         SelectObject(dc, ui);
         // The value text exactly as it will be written, under a thin rule.
         RECT line = rc;
@@ -231,15 +233,7 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
 }
 
 HWND CreatePreviewPane(HWND form, HINSTANCE instance) {
-    static const bool registered = [instance] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = PaneProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kPaneClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = RegisterWindowClass(instance, kPaneClass, PaneProc, nullptr);
     if (!registered) return nullptr;
     return CreateWindowExW(WS_EX_CLIENTEDGE, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, form, nullptr,
                            instance, nullptr);

@@ -270,10 +270,30 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
     S_Lay(CurLay);
 }
 
+// The index positions of polyline lines (in reading order) ordered by group number,
+// stable, so that reading order holds within a group. Groups are numbered 1, 2, 3, ...
+// as the file opens them, so a counting sort by number needs a small table; numbers far
+// beyond the line count (set by a caller) are sorted instead. highest is the largest
+// group number, groupOf gives a position's group.
+template <typename TGroupOf>
+static std::vector<int32_t> SortByGroup(const std::vector<int32_t>& grouped, int32_t highest, TGroupOf groupOf) {
+    if (static_cast<size_t>(highest) > 4 * grouped.size() + 1024) {
+        std::vector<int32_t> order = grouped;
+        std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) { return groupOf(x) < groupOf(y); });
+        return order;
+    }
+    std::vector<int32_t> order(grouped.size());
+    std::vector<size_t> start(static_cast<size_t>(highest) + 2, 0);
+    for (int32_t p : grouped) ++start[static_cast<size_t>(groupOf(p)) + 1];
+    for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+    for (int32_t p : grouped) order[start[static_cast<size_t>(groupOf(p))]++] = p;
+    return order;
+}
+
 // Everything but polyline lines in reading order, then each polyline group in
 // ascending group number, its lines in reading order between "pl" and "#".
-// The group lines are sorted by group once (a counting sort, stable, so reading
-// order holds within a group) instead of scanning the whole index per group.
+// The group lines are sorted by group once (SortByGroup) instead of scanning the
+// whole index per group.
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                         int32_t a8) {
     if (Zusun) SendMem(u"bz");
@@ -304,19 +324,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
 
     if (!stopped && g > 0) {
         auto crvOf = [this](int32_t p) { return EntLine[static_cast<size_t>(EntNo[static_cast<size_t>(p)].no)].CrvNo; };
-        std::vector<int32_t> order(grouped.size());
-        // Groups are numbered 1, 2, 3, ... as the file opens them, so a table by
-        // number stays small; numbers far beyond the line count (set by a caller)
-        // are sorted instead.
-        if (static_cast<size_t>(g) <= 4 * grouped.size() + 1024) {
-            std::vector<size_t> start(static_cast<size_t>(g) + 2, 0);
-            for (int32_t p : grouped) ++start[static_cast<size_t>(crvOf(p)) + 1];
-            for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-            for (int32_t p : grouped) order[start[static_cast<size_t>(crvOf(p))]++] = p;
-        } else {
-            order = grouped;
-            std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) { return crvOf(x) < crvOf(y); });
-        }
+        const std::vector<int32_t> order = SortByGroup(grouped, g, crvOf);
 
         // One Escape poll per group; a group number without lines writes nothing,
         // so it needs no poll of its own.

@@ -8,46 +8,45 @@
 // The host cannot draw a degenerate entity, so those are dropped silently.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "JwwGaibu.h"
 #include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
-// Appends the values, each after one blank ("key v1 v2 ..."); with no key the
-// first value opens the line.
-template <typename TLine>
-static void AppendValues(TLine& s, std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!s.empty()) s += ' ';
-        AppendFloatText(s, v);
-    }
-}
+// A line of numbers: a key of two letters at most, eight values and a code.
+constexpr size_t kNumberLineMax = 2 + 8 * (1 + kFloatTextMax) + 1 + 12;
 
-// Sends the line "key v1 v2 ..." and, when given, an integer code after the values.
-// A line of numbers is composed as ASCII bytes, the command buffer's own form, in a
-// buffer that keeps its capacity: the many lines of a large answer cost no allocation
-// besides the stored copy.
+// Sends the line "key v1 v2 ..." (with no key the first value opens it) and, when
+// given, an integer code after the values. The line is composed as ASCII bytes, the
+// command buffer's own form, on the stack: the many lines of a large answer cost no
+// allocation besides the stored copy, and no two command buffers share a buffer.
 static void SendNumbers(TJGdata& jg, const char* key, std::initializer_list<double> values,
                         std::optional<int32_t> code = std::nullopt) {
-    static std::string line;
-    line.assign(key);
-    AppendValues(line, values);
-    if (code) {
-        char buf[16];
-        line += ' ';
-        line.append(buf, std::to_chars(buf, buf + sizeof buf, *code).ptr);
+    char line[kNumberLineMax];
+    size_t n = std::strlen(key);
+    std::memcpy(line, key, n);
+    for (double v : values) {
+        if (n > 0) line[n++] = ' ';
+        n += FloatChars(v, line + n);
     }
-    SendMemAscii(jg, line);
+    if (code) {
+        line[n++] = ' ';
+        n = static_cast<size_t>(std::to_chars(line + n, line + sizeof line, *code).ptr - line);
+    }
+    SendMemAscii(jg, std::string_view(line, n));
 }
 
-// A line with a text is composed in UTF-16, in a buffer that keeps its capacity.
-static std::u16string& TextLine(const char16_t* key) {
-    static std::u16string buf;
-    buf.assign(key);
-    return buf;
+// Appends the values to a text's line, each after one blank.
+static void AppendValues(std::u16string& s, std::initializer_list<double> values) {
+    for (double v : values) {
+        s += u' ';
+        AppendFloatText(s, v);
+    }
 }
 
 static const char16_t* TextKey(int32_t no) {
@@ -125,7 +124,7 @@ static void AppendTextValue(std::u16string& s, const std::u16string& text) {
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
     if (ZeroVector(x2, y2)) return;
     if (StripSpaces(m).empty()) return;
-    std::u16string& s = TextLine(TextKey(no));
+    std::u16string s = TextKey(no);
     AppendValues(s, {x1, y1, x2, y2});
     s += u" \"";
     AppendTextValue(s, m);
@@ -138,7 +137,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);
     SendMem(u"msg");
     SendNumbers(*this, "", {lx1, ly1, lx2, ly2});
-    std::u16string& s = TextLine(u"cs");
+    std::u16string s = u"cs";
     AppendValues(s, {tx1, ty1, tx2, ty2});
     s += u" \"";
     AppendTextValue(s, t);

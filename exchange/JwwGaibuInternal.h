@@ -20,7 +20,7 @@ void ResetWriteCache(TJGdata& jg);
 
 // SendMem for a line of ASCII bytes, the command buffer's own form: the numeric
 // command lines are composed so, without a UTF-16 copy of each.
-void SendMemAscii(TJGdata& jg, const std::string& line);
+void SendMemAscii(TJGdata& jg, std::string_view line);
 
 // A text type outside 0..10 stands for the host's current one, with the host's free
 // size and colour when that is a free size (0).

@@ -344,14 +344,8 @@ static void ParseTokens(TJGdata& jg, const TTokenLine& tl) {
     ReadEntityLine(jg, tl);
 }
 
-// The token store of the line being read, reused from line to line.
-static TTokenLine& LineTokens() {
-    static thread_local TTokenLine tl;
-    return tl;
-}
-
 void TJGdata::ParseTempLine(const std::u16string& line) {
-    TTokenLine& tl = LineTokens();
+    TTokenLine tl;
     TokenizeLine(line.data(), line.size(), tl);
     ParseTokens(*this, tl);
 }
@@ -359,8 +353,9 @@ void TJGdata::ParseTempLine(const std::u16string& line) {
 // Cuts decoded text into lines and reads them: CR LF, a lone CR and a lone LF each end
 // a line; a break at the very end adds no empty line. False when a NUL ended the text.
 // p[size] must be readable and NUL, as it is behind the text of a std::u16string.
+// The token store is the call's own, reused from line to line.
 static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
-    TTokenLine& tl = LineTokens();
+    TTokenLine tl;
     size_t b = 0;
     while (b < size) {
         size_t e = b;

@@ -128,13 +128,19 @@ void ReadSolid4(TJGdata& jg, const TTokenLine& tl) {
         AddSolid4(jg, p1, p2, p3, p4);
 }
 
+// Centre and radius, the first three values of a circle, an arc and a round solid.
+template <typename T>
+void SetCentreRadius(T& e, const TTokenLine& tl) {
+    e.cx = TokFloat(tl.t(1));
+    e.cy = TokFloat(tl.t(2));
+    e.cr = TokFloat(tl.t(3));
+}
+
 // Centre, radius, flatness, tilt and the two angles of a circular or ring solid.
 template <typename T>
 void SetRoundSolid(TJGdata& jg, T& e, const TTokenLine& tl) {
     e.Color = jg.w_SlCol;
-    e.cx = TokFloat(tl.t(1));
-    e.cy = TokFloat(tl.t(2));
-    e.cr = TokFloat(tl.t(3));
+    SetCentreRadius(e, tl);
     e.he = TokFloat(tl.t(4));
     e.ka = TokFloat(tl.t(5));
     e.sa = TokFloat(tl.t(6));
@@ -151,6 +157,45 @@ void ReadSolidD(TJGdata& jg, const TTokenLine& tl, int32_t yn, std::vector<TJwwE
     TJwwEntSldD& e = AddEntity(jg, yn, arr, count);
     SetRoundSolid(jg, e, tl);
     e.ri = TokFloat(tl.t(8));
+}
+
+// "ci" with centre and radius is a circle; with start and end angle, flatness and
+// tilt as well, an arc. Any other count is no circle: false, the line not taken.
+bool ReadCircleOrArc(TJGdata& jg, const TTokenLine& tl) {
+    if (tl.n == 4) {
+        SetCentreRadius(AddEntity(jg, kEntCircle, jg.EntCirc, jg.EntCircN), tl);
+    } else if (tl.n >= 8) {
+        TJwwEntArc& e = AddEntity(jg, kEntArc, jg.EntArc, jg.EntArcN);
+        SetCentreRadius(e, tl);
+        e.sa = TokFloat(tl.t(4));
+        e.ea = TokFloat(tl.t(5));
+        e.he = TokFloat(tl.t(6));
+        e.ka = TokFloat(tl.t(7));
+    } else {
+        return false;
+    }
+    EndEntity(jg);
+    return true;
+}
+
+// "pt" with a position is a point; with size factor, angle and code as well, a
+// marker. Both are drawn in the point colour, not the line colour.
+void ReadPointOrMarker(TJGdata& jg, const TTokenLine& tl) {
+    if (tl.n == 3) {
+        TJwwEntPnt& e = AddEntity(jg, kEntPnt, jg.EntPnt, jg.EntPntN);
+        e.att.Col = jg.w_PtCol;
+        e.px = TokFloat(tl.t(1));
+        e.py = TokFloat(tl.t(2));
+    } else {
+        TJwwEntMark& e = AddEntity(jg, kEntMark, jg.EntMark, jg.EntMarkN);
+        e.att.Col = jg.w_PtCol;
+        e.px = TokFloat(tl.t(1));
+        e.py = TokFloat(tl.t(2));
+        e.bai = TokFloat(tl.t(3));
+        e.ang = TokFloat(tl.t(4));
+        e.cod = TokInt(tl.t(5));
+    }
+    EndEntity(jg);
 }
 
 // Four tokens and no key taken before: a line, or in dimension mode the dimension's line.
@@ -183,46 +228,12 @@ bool ReadEntityLine(TJGdata& jg, const TTokenLine& tl) {
     const std::u16string_view t0 = tl.t(0);
     const int32_t n = tl.n;
     if (t0 == u"ci") {
-        if (n == 4) {
-            TJwwEntCircle& e = AddEntity(jg, kEntCircle, jg.EntCirc, jg.EntCircN);
-            e.cx = TokFloat(tl.t(1));
-            e.cy = TokFloat(tl.t(2));
-            e.cr = TokFloat(tl.t(3));
-            EndEntity(jg);
-            return true;
-        }
-        if (n >= 8) {
-            TJwwEntArc& e = AddEntity(jg, kEntArc, jg.EntArc, jg.EntArcN);
-            e.cx = TokFloat(tl.t(1));
-            e.cy = TokFloat(tl.t(2));
-            e.cr = TokFloat(tl.t(3));
-            e.sa = TokFloat(tl.t(4));
-            e.ea = TokFloat(tl.t(5));
-            e.he = TokFloat(tl.t(6));
-            e.ka = TokFloat(tl.t(7));
-            EndEntity(jg);
-            return true;
-        }
+        if (ReadCircleOrArc(jg, tl)) return true;
     } else if (n >= 6 && TextKind(t0) >= 0) {
         ReadText(jg, tl, TextKind(t0));
         return true;
     } else if (t0 == u"pt" && (n == 3 || n >= 6)) {
-        // Points and markers are drawn in the point colour, not the line colour.
-        if (n == 3) {
-            TJwwEntPnt& e = AddEntity(jg, kEntPnt, jg.EntPnt, jg.EntPntN);
-            e.att.Col = jg.w_PtCol;
-            e.px = TokFloat(tl.t(1));
-            e.py = TokFloat(tl.t(2));
-        } else {
-            TJwwEntMark& e = AddEntity(jg, kEntMark, jg.EntMark, jg.EntMarkN);
-            e.att.Col = jg.w_PtCol;
-            e.px = TokFloat(tl.t(1));
-            e.py = TokFloat(tl.t(2));
-            e.bai = TokFloat(tl.t(3));
-            e.ang = TokFloat(tl.t(4));
-            e.cod = TokInt(tl.t(5));
-        }
-        EndEntity(jg);
+        ReadPointOrMarker(jg, tl);
         return true;
     } else if (t0 == u"BL" && n >= 4) {
         TJwwEntBlk& e = AddEntity(jg, kEntBlk, jg.EntBlk, jg.EntBlkN);

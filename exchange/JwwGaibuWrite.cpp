@@ -40,7 +40,7 @@ void TJGdata::SendMem(const std::u16string& s) {
     }
 }
 
-void SendMemAscii(TJGdata& jg, const std::string& line) { AppendCounted(jg.t_Mem, jg.t_MemN) = line; }
+void SendMemAscii(TJGdata& jg, std::string_view line) { AppendCounted(jg.t_Mem, jg.t_MemN) = line; }
 
 std::u16string TJGdata::MemLine(int32_t i) const { return Wtf8ToUtf16(t_Mem[static_cast<size_t>(i)]); }
 

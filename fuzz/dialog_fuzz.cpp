@@ -9,9 +9,12 @@
 //     any line of the answer;
 //   - the preview refuses exactly what OK refuses, with the same message, and its texts
 //     are those the answer will hold (as the host's encoding writes them);
+//   - the pane's paint commands (PreviewPaint, cut by PreviewClip), for the drawing and
+//     its closer look, stay within the pane and its guard;
 //   - the settings file written after OK has its 31 lines.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "ExeFiles.h"
 #include "MyFunc.h"
 #include "Preview.h"
+#include "PreviewPaint.h"
 
 namespace {
 
@@ -90,6 +94,46 @@ TBuildResult BuildAsOk(TDimDialog& dialog, TDimKind kind) {
     return built;
 }
 
+// The pane at 96 dpi as the window lays it out: the drawing above the value line, shapes
+// cut a guard beyond it.
+constexpr double kPaneWidth = 316, kPaneHeight = 377, kMargin = 12, kGuard = 16;
+
+// What reaches GDI lies within the area and its guard (a pixel more for the rounding).
+void CheckPaint(const TDrawList& list, const TDrawFit& fit, const TPaintArea& area) {
+    const double left = area.Left - area.Guard - 1, right = area.Right + area.Guard + 1;
+    const double top = area.Top - area.Guard - 1, bottom = area.Bottom + area.Guard + 1;
+    const double side = std::max(right - left, bottom - top);
+    auto inside = [&](const TPixel& p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+    for (const TPaintCmd& c : MakePaintCommands(list, fit, area)) {
+        Check(c.Item < list.Items.size(), "a paint command for no item");
+        size_t points = 0;
+        for (int32_t n : c.Counts) points += static_cast<size_t>(n);
+        switch (c.Op) {
+            case TPaintOp::Lines:
+            case TPaintOp::Fill:
+                Check(points == c.P.size(), "a paint command's runs do not add up");
+                for (const TPixel& px : c.P) Check(inside(px), "a shape reaches GDI beyond the pane");
+                break;
+            case TPaintOp::Ellipse:
+                Check(inside(c.At) && c.R >= 0 && c.R <= side + 1, "a circle reaches GDI beyond the pane");
+                break;
+            case TPaintOp::Text: Check(c.Height <= kMaxTextPanes * side + 1, "a text taller than the pane"); break;
+            default: break;
+        }
+    }
+}
+
+void CheckPane(const TPreview& p) {
+    const TPaintArea area{0, 0, kPaneWidth, kPaneHeight, kGuard, 96};
+    const TDrawFit fit = FitDrawList(p.List, kPaneWidth, kPaneHeight, kMargin);
+    CheckPaint(p.List, fit, area);
+    const double side = std::min(kPaneWidth, kPaneHeight) * 45 / 100;
+    TDrawFit near;
+    if (FitDetail(p.Detail, fit, side, near))
+        CheckPaint(p.List, near,
+                   TPaintArea{kPaneWidth - side, kPaneHeight - side, kPaneWidth, kPaneHeight, kGuard, 96});
+}
+
 void CheckPreview(const TPreview& p, const TDimDialog& dialog, const TCheckResult& check, TBuildResult built) {
     if (!check.ok) {
         Check(p.Message == check.message, "the preview's message is not OK's");
@@ -104,6 +148,7 @@ void CheckPreview(const TPreview& p, const TDimDialog& dialog, const TCheckResul
     Check(AsWrittenText(p.ValueText, utf8) == p.ValueText, "the value text is not as written");
     for (const TDrawItem& it : p.List.Items)
         Check(!HasControl(it.Text) && AsWrittenText(it.Text, utf8) == it.Text, "a drawn text is not as written");
+    CheckPane(p);
 }
 
 // The settings file after OK: one line a setting, whatever the fields held. Saved

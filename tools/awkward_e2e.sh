@@ -7,15 +7,10 @@
 # and the program exits with code 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/mingw-release}
-hdim=$(realpath "$build/command/hdim.exe")
-probe=$(realpath "$build/tools/dlgprobe.exe")
-source tools/lib/wine.sh
+source tools/lib/e2e.sh
 source tools/lib/cases.sh
-hdim_wine_up display
-root=$(mktemp -d "/tmp/hdim awkward 試験.XXXXXX")
+cases_begin awkward "${1:-build/mingw-release}"
 mounts=()
-hdim_at_exit 'rm -rf "$root"'
 hdim_at_exit 'for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done'
 case_time_limit=300  # the 50 MB file takes a while
 
@@ -59,27 +54,27 @@ no_leftovers() {  # only the exe, the exchange file and the settings file
   done
 }
 
+# OK in the case's folder answers and saves the settings, and leaves nothing else.
+ok_answers() {
+  launch
+  press_ok_with_sound_settings
+  finish
+  answered
+  settings_written
+  no_leftovers
+}
+
 # ---- Japanese characters and blanks in the path ----
 new_case "folder with Japanese characters and blanks" "ユーザー 図面/外部変形 コマンド （寸法）"
 keep_originals
-launch
-press_ok_with_sound_settings
-finish
-answered
-settings_written
-no_leftovers
+ok_answers
 
 # ---- A deep path, kept under MAX_PATH with the temporary file's name added ----
 deep="深い"
 while ((${#deep} < 180)); do deep="$deep/階層 フォルダ"; done
 new_case "deep path ($(($(tr -cd / <<<"$deep" | wc -c) + 1)) levels, ${#root}+${#deep} characters)" "$deep"
 keep_originals
-launch
-press_ok_with_sound_settings
-finish
-answered
-settings_written
-no_leftovers
+ok_answers
 
 # ---- A read-only folder (as under Program Files): nothing can be written ----
 new_case "read-only folder: OK writes nothing and exits 0" "読み取り 専用"
@@ -158,15 +153,10 @@ garbage_case() {  # name generator
   finish
   cmp -s "$dir/hdim.dat" "$root/hdim.dat.orig" || fail "Cancel changed hdim.dat"
   cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" || fail "Cancel changed JWC_TEMP.TXT"
-  launch
-  press_ok_with_sound_settings
-  finish
-  answered
-  settings_written
-  no_leftovers
+  ok_answers
 }
 garbage_case "random bytes" 'import random,sys; r=random.Random(9); sys.stdout.buffer.write(bytes(r.randrange(256) for _ in range(65536)))'
 garbage_case "huge numbers and long lines" 'import sys; sys.stdout.buffer.write(b"\r\n".join([b"99999999999999999999", b"-2147483649", b"1e999", b"-7", b"0x7FFFFFFF"] + [b"\xef\xbc\x91" * 100000] * 9 + [b"nan", b"inf", b"$", b"-"]))'
 garbage_case "UTF-16 with an odd byte" 'import sys; sys.stdout.buffer.write(b"\xff\xfe" + "50\r\n60\r\n\ud800x\r\n".encode("utf-16-le", "surrogatepass") + b"\x00")'
 
-cases_summary "awkward e2e"
+e2e_summary "awkward e2e"

@@ -13,15 +13,15 @@
 #           alone (the platform's cost of them), under the same Wine on a virtual display
 #   write   1,000,000 S_Line + SaveTempFile vs a to_chars + one-write floor
 #           (tests/bench/write_bench), peak memory against the answer's size
-# The floor and the generator default to shared/bench beside the checkout (or beside
-# its parent); scratch files go to build/bench.
+# The floor and the generator default to ../shared/bench from the checkout's root;
+# scratch files go to build/bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 runs=5
 entities=1000000
-shared=/work/shared/bench
-for d in "$root/../shared/bench" "$root/../../shared/bench"; do [[ -d "$d" ]] && { shared=$(realpath "$d"); break; }; done
+# The benchmark floor lives in shared/ beside the checkout.
+shared=$root/../shared/bench
 floor_src=$shared/floor.cpp
 gen=$shared/gen_exchange.py
 rows=()
@@ -36,6 +36,9 @@ while (($#)); do
   esac
 done
 ((${#rows[@]})) || rows=(read wine window write)
+for f in "$floor_src" "$gen"; do
+  [[ -f $f ]] || { echo "bench.sh: no $f (shared/bench beside the checkout, or --floor/--gen)" >&2; exit 1; }
+done
 want() { [[ " ${rows[*]} " == *" $1 "* ]]; }
 
 work=$root/build/bench

@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/owner.sh
+source tools/lib/build.sh
 trap 'hdim_give_back build out' EXIT
-jobs=$(nproc)
 name=hdim
 if [ "${1:-}" = --exe ] && [ $# = 2 ]; then
   name=${2%.exe}
@@ -24,11 +24,8 @@ tools/setup.sh  # needs root only when something is missing
 
 # The presets' own build folders (tools/test.sh reuses them), only the two programs.
 echo "building jwhost (Linux) and $name.exe (Windows)..."
-[[ -f build/linux-debug/CMakeCache.txt ]] || cmake --preset linux-debug >/dev/null
-cmake --build --preset linux-debug -j"$jobs" --target jwhost >/dev/null
-[[ -f build/mingw-release/CMakeCache.txt ]] || cmake --preset mingw-release >/dev/null
-cmake --build --preset mingw-release -j"$jobs" --target "$name" >/dev/null
-jwhost=build/linux-debug/tools/jwhost
+hdim_jwhost
+hdim_build mingw-release "$name"
 
 # The command's folder: the exe and the exchange file beside it, as the host has it.
 run=$out-run

@@ -5,14 +5,9 @@
 # and drives the dialog with keys (xdotool) and with tools/dlgprobe.exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/mingw-release}
-hdim=$(realpath "$build/command/hdim.exe")
-probe=$(realpath "$build/tools/dlgprobe.exe")
-source tools/lib/wine.sh
+source tools/lib/e2e.sh
 source tools/lib/cases.sh
-hdim_wine_up display
-root=$(mktemp -d "/tmp/hdim e2e 試験.XXXXXX")
-hdim_at_exit 'rm -rf "$root"'
+cases_begin e2e "${1:-build/mingw-release}"
 set +e  # from here on every check counts its own failure
 
 # A host file with text types, the current text type 3 and three indicated points.
@@ -392,4 +387,4 @@ for command in "vdim|Vemra－垂直寸法線の作図|寸法値と垂直線と�
 done
 probe_title="" hdim=$(realpath "$build/command/hdim.exe")
 
-cases_summary e2e
+e2e_summary e2e

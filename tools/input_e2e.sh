@@ -7,14 +7,9 @@
 # text that is no number refused with its field's caption).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/mingw-release}
-hdim=$(realpath "$build/command/hdim.exe")
-probe=$(realpath "$build/tools/dlgprobe.exe")
-source tools/lib/wine.sh
+source tools/lib/e2e.sh
 source tools/lib/cases.sh
-hdim_wine_up display
-root=$(mktemp -d "/tmp/hdim input 試験.XXXXXX")
-hdim_at_exit 'rm -rf "$root"'
+cases_begin input "${1:-build/mingw-release}"
 set +e  # from here on every check counts its own failure
 
 host_file() {  # folder
@@ -116,4 +111,4 @@ else
   fail "no hdim.dat"
 fi
 
-cases_summary input_e2e
+e2e_summary input_e2e

@@ -2,14 +2,13 @@
 # Usage: tools/release_test.sh [ZIP]
 # Tests the release package as a Jw_cad user gets it: builds it with tools/release.sh
 # (or takes ZIP), checks each command's exe (hdim, vdim, adim), the batch files' and the
-# read-me's bytes, unpacks the zip into a fresh folder with a Japanese name and a blank,
-# plays the host there (JWC_TEMP.TXT beside the batch files, as their #cd has Jw_cad
-# write it), runs each exe once under Wine on a private virtual display, presses OK and
-# checks its answer.
+# read-me's bytes (tools/checks/*.py), unpacks the zip into a fresh folder with a
+# Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
+# as their #cd has Jw_cad write it), runs each exe once under Wine on a private virtual
+# display, presses OK and checks its answer.
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
-started=$SECONDS
 
 version=$(sed -n 's/^project(hdim VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n "$version" ]] || { echo "FAIL no project version in CMakeLists.txt"; exit 1; }
@@ -19,168 +18,37 @@ if [[ -z "$zip" ]]; then
   zip="dist/hdim-$version.zip"
 fi
 [[ -f "$zip" ]] || { echo "FAIL no package $zip"; exit 1; }
-jwhost=${JWHOST:-}
-if [[ -z "$jwhost" ]]; then
-  jwhost=build/linux-debug/tools/jwhost
-  { [[ -f build/linux-debug/CMakeCache.txt ]] || cmake --preset linux-debug >/dev/null; } &&
-    cmake --build --preset linux-debug -j"$(nproc)" --target jwhost >/dev/null || { echo "FAIL building jwhost"; exit 1; }
-fi
-jwhost=$(realpath "$jwhost")
-
-source tools/lib/wine.sh
-root=$(mktemp -d /tmp/hdim-release-test.XXXXXX)
+source tools/lib/e2e.sh
+hdim_jwhost "${JWHOST:-}" || { echo "FAIL no jwhost"; exit 1; }
+e2e_begin release
 dir="$root/外部変形 テスト"
-prefix="$root/wine"
 host_pid=""
-cleanup() {
-  # jwhost ends its Xvfb and wineserver itself; this is for an interrupted run.
+# jwhost ends its Xvfb and wineserver itself; this is for an interrupted run.
+stop_host() {
   if [[ -n "$host_pid" ]] && kill -0 "$host_pid" 2>/dev/null; then
     for child in $(pgrep -P "$host_pid"); do kill "$child" 2>/dev/null; done
     kill "$host_pid" 2>/dev/null
     wait "$host_pid" 2>/dev/null
   fi
-  [[ ! -e "$prefix" ]] || hdim_wine_end "$prefix"
-  rm -rf "$root"
 }
-trap cleanup EXIT
+hdim_at_exit stop_host
 trap 'exit 130' INT TERM
 
-failed=0
-step() {  # name command...: runs one check, prints ok or FAIL with what the check said
-  local name=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    echo "ok   $name${out:+: $out}"
-  else
-    echo "FAIL $name"
-    [[ -z "$out" ]] || printf '%s\n' "$out" | sed 's/^/     /'
-    failed=$((failed + 1))
-  fi
-}
-
-# The zip: its name carries the version, it holds exactly the three files, and the
-# Japanese names are marked UTF-8 so that Windows' own unpacker shows them right.
-check_zip() {
-  python3 - "$zip" "$version" <<'PY'
-import os, sys, zipfile
-sys.tracebacklimit = 0
-path, version = sys.argv[1], sys.argv[2]
-name = os.path.basename(path)
-assert name == f"hdim-{version}.zip", f"zip named {name}, want hdim-{version}.zip"
-with zipfile.ZipFile(path) as z:
-    names = sorted(i.filename for i in z.infolist())
-    assert names == sorted(["hdim.exe", "vdim.exe", "adim.exe", "水平寸法.bat", "垂直寸法.bat", "斜め寸法.bat",
-                            "dim_readme.txt"]), names
-    for i in z.infolist():
-        if not i.filename.isascii():
-            assert i.flag_bits & 0x800, f"{i.filename}: name not marked UTF-8"
-    assert z.testzip() is None, "a member fails its CRC check"
-print(name)
-PY
-}
+check_zip() { python3 tools/checks/zip.py "$zip" "$version"; }
 
 unpack() {
   mkdir -p "$dir" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$dir"
 }
 
-# An exe: static (no MinGW runtime DLL), stripped, a Unicode GUI program, icon,
-# version resource carrying the project version and the command's title, manifest,
-# under 1 MB.
 check_exe() {  # name title
   local exe="$dir/$1.exe"
   LC_ALL=C x86_64-w64-mingw32-objdump -p "$exe" >"$root/objdump.txt" || return 1
-  python3 - "$exe" "$version" "$root/objdump.txt" "$2" <<'PY'
-import re, struct, sys
-sys.tracebacklimit = 0
-exe, version, title = sys.argv[1], sys.argv[2], sys.argv[4]
-dump = open(sys.argv[3]).read()
-data = open(exe, "rb").read()
-problems = []
-dlls = re.findall(r"DLL Name: (\S+)", dump)
-foreign = [d for d in dlls if re.match(r"(lib|.*gcc|.*stdc\+\+|.*pthread)", d, re.I)]
-if foreign:
-    problems.append(f"needs MinGW runtime DLLs {foreign}")
-if "(Windows GUI)" not in dump:
-    problems.append("not a Windows GUI program")
-characteristics = int(re.search(r"^Characteristics\s+0x([0-9a-f]+)", dump, re.M).group(1), 16)
-pe = struct.unpack_from("<I", data, 0x3C)[0]
-coff_symbols = struct.unpack_from("<I", data, pe + 4 + 12)[0]
-if coff_symbols or not characteristics & 0x200 or b".debug_" in data:
-    problems.append("not stripped")
-imports = set(re.findall(r"\s\d+\s+(\w+)$", dump, re.M))
-if not {"CreateWindowExW", "MessageBoxW"} <= imports or {"CreateWindowExA", "MessageBoxA"} & imports:
-    problems.append("not a Unicode (W) program")
-types = {int(t, 16) for t in re.findall(r"^[0-9a-f]{3}   Entry: ID: (0x[0-9a-f]+)", dump, re.M)}
-for code, what in [(3, "icon"), (14, "icon group"), (16, "version resource"), (24, "manifest")]:
-    if code not in types:
-        problems.append(f"no {what}")
-at = data.find(struct.pack("<I", 0xFEEF04BD))
-want = [int(p) for p in (version.split(".") + ["0", "0", "0"])[:4]]
-if at < 0:
-    problems.append("no fixed version info")
-else:
-    ms, ls = struct.unpack_from("<II", data, at + 8)
-    got = [ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF]
-    if got != want:
-        problems.append(f"file version {got}, want {want}")
-if version.encode("utf-16-le") not in data:
-    problems.append("version text not in the version resource")
-if (exe.rsplit("/", 1)[-1]).encode("utf-16-le") not in data or title.encode("utf-16-le") not in data:
-    problems.append("version resource without the exe's name and title")
-if b"Microsoft.Windows.Common-Controls" not in data:
-    problems.append("manifest without Common Controls 6")
-if len(data) >= 1_000_000:
-    problems.append(f"{len(data)} bytes, not under 1 MB")
-if problems:
-    sys.exit("; ".join(problems))
-print(f"{len(data)} bytes, imports {', '.join(dlls)}")
-PY
+  python3 tools/checks/exe.py "$exe" "$version" "$root/objdump.txt" "$2"
 }
 
-# A batch file as Jw_cad reads it: code page 932, CR LF, its description, the
-# directives in order, then its exe called directly so that Jw_cad waits for it.
-check_bat() {  # file exe description
-  python3 - "$dir/$1" "$2" "$3" <<'PY'
-import re, sys
-sys.tracebacklimit = 0
-raw, exe, description = open(sys.argv[1], "rb").read(), sys.argv[2], sys.argv[3]
-text = raw.decode("cp932")  # strict: raises on bytes that are not code page 932
-assert not raw.startswith(b"\xef\xbb\xbf"), "starts with a UTF-8 byte-order mark"
-assert raw.endswith(b"\r\n"), "last line not ended by CR LF"
-assert raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
-lines = text[:-2].split("\r\n")
-m = re.fullmatch(r"REM (\S.*)", lines[0])
-assert m and m.group(1) == description, f"first line {lines[0]!r}, want REM {description}"
-assert lines[1] == "@echo off", f"second line {lines[1]!r}"
-directives = [l for l in lines if l.startswith("REM #")]
-keys = [re.match(r"REM #(jww|cd|e|\d)", l).group(1) if re.match(r"REM #(jww|cd|e|\d)", l) else l for l in directives]
-assert keys == ["jww", "cd", "1", "2", "3", "e"], f"directives {keys}"
-assert lines[2:2 + len(directives)] == directives, "directives not together after @echo off"
-for n, l in zip("123", directives[2:5]):
-    p = re.fullmatch(rf"REM #{n}%d (\S.*してください)", l)
-    assert p and not p.group(1).isascii(), f"prompt {l!r}"
-rest = [l for l in lines[2 + len(directives):] if l.strip()]
-assert rest == [exe], f"after the directives {rest}"
-print(lines[0])
-PY
-}
+check_bat() { python3 tools/checks/bat.py "$dir/$1" "$2" "$3"; }  # file exe description
 
-check_readme() {
-  python3 - "$dir/dim_readme.txt" "$version" <<'PY'
-import sys
-sys.tracebacklimit = 0
-raw, version = open(sys.argv[1], "rb").read(), sys.argv[2]
-assert raw.startswith(b"\xef\xbb\xbf"), "no UTF-8 byte-order mark"
-text = raw[3:].decode("utf-8")
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
-assert "@VERSION@" not in text, "version placeholder left"
-assert f"バージョン {version}" in text, f"no バージョン {version}"
-for word in ["インストール", "使い方", "アンインストール", "ライセンス", "hdim.dat", "vdim.dat", "adim.dat",
-             "水平寸法.bat", "垂直寸法.bat", "斜め寸法.bat", "hdim.exe", "vdim.exe", "adim.exe"]:
-    assert word in text, f"says nothing of {word}"
-print(f"{len(text.splitlines())} lines")
-PY
-}
+check_readme() { python3 tools/checks/readme.py "$dir/dim_readme.txt" "$version"; }
 
 # Jw_cad's part: the batch file's #cd has it write JWC_TEMP.TXT into the batch
 # file's folder, in code page 932, with the three indicated points.
@@ -192,7 +60,7 @@ play_host() {  # p1 p2 p3
 # Runs in this shell, not in a check's subshell, so that an interrupt finds host_pid.
 run_ok() {  # name
   local rc
-  JWHOST_WINEPREFIX="$prefix" "$jwhost" run "$dir" --exe "$1" --ok >"$root/run.log" 2>&1 &
+  "$jwhost" run "$dir" --exe "$1" --ok >"$root/run.log" 2>&1 &
   host_pid=$!
   wait "$host_pid"
   rc=$?
@@ -200,41 +68,13 @@ run_ok() {  # name
   return $rc
 }
 
-# The answer: the file rewritten (code page 932, CR LF) with the current layer, the
-# two extension lines and the dimension line as lines of four numbers (the last of
-# the three given), the value text "3640" on a "cs" line on the far side of the
-# dimension line from the measured points; the settings saved beside the exe.
-check_answer() {  # name "x1 y1 x2 y2" x3
-  python3 - "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/$1.dat" "$2" "$3" "$4" <<'PY'
-import os, re, sys
-sys.tracebacklimit = 0
-answer, host, dat = sys.argv[1:4]
-wants = [tuple(map(float, w.split())) for w in sys.argv[4:7]]
-raw = open(answer, "rb").read()
-assert raw != open(host, "rb").read(), "JWC_TEMP.TXT not rewritten"
-text = raw.decode("cp932")
-assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n"), "a line end other than CR LF"
-lines = text[:-2].split("\r\n")
-assert "lg0" in lines, "no layer group line"
-number = r"-?\d+(?:\.\d+)?(?:E-?\d+)?"
-segments = [tuple(map(float, l.split())) for l in lines if re.fullmatch(rf"{number}( {number}){{3}}", l)]
-for want in wants:
-    assert any(all(abs(a - b) < 1e-9 for a, b in zip(s, want)) for s in segments), f"no line {want}"
-cs = [l for l in lines if l.startswith("cs ")]
-assert len(cs) == 1 and cs[0].endswith('"3640'), f"value text lines {cs}"
-x1, y1, x2, y2 = wants[2]
-side = lambda x, y: (x2 - x1) * (y - y1) - (y2 - y1) * (x - x1)
-tx, ty = map(float, cs[0].split()[1:3])
-ex, ey = wants[0][:2]  # where the first extension line starts, by the measured point
-assert side(tx, ty) * side(ex, ey) < 0, f"value text on the measured points' side: {cs[0]}"
-assert os.path.exists(dat) and open(dat, "rb").read(3) == b"\xef\xbb\xbf", "settings file not written"
-print(f"{len(lines)} lines, {len(segments)} lines of four numbers, {cs[0]}")
-PY
+check_answer() {  # name "x1 y1 x2 y2" (the two extension lines and the dimension line)
+  python3 tools/checks/answer.py "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/$1.dat" "$2" "$3" "$4"
 }
 
-step "zip" check_zip
-step "unpack into '$dir'" unpack
-step "read-me" check_readme
+check "zip" check_zip
+check "unpack into '$dir'" unpack
+check "read-me" check_readme
 # Each command: exe, title, batch file, description, the three points, and the answer's
 # two extension lines and dimension line at the host's scale of 1:100.
 commands=(
@@ -244,18 +84,14 @@ commands=(
 )
 for command in "${commands[@]}"; do
   IFS='|' read -r name title bat description p1 p2 p3 ext1 ext2 line <<<"$command"
-  step "$name.exe" check_exe "$name" "$title"
-  step "$bat" check_bat "$bat" "$name.exe" "$description"
-  step "$name: host writes JWC_TEMP.TXT" play_host "$p1" "$p2" "$p3"
+  check "$name.exe" check_exe "$name" "$title"
+  check "$bat" check_bat "$bat" "$name.exe" "$description"
+  check "$name: host writes JWC_TEMP.TXT" play_host "$p1" "$p2" "$p3"
   run_ok "$name"
   run_rc=$?
   run_report() { cat "$root/run.log"; return "$run_rc"; }
-  step "$name.exe under Wine, OK pressed" run_report
-  step "$name: answer" check_answer "$name" "$ext1" "$ext2" "$line"
+  check "$name.exe under Wine, OK pressed" run_report
+  check "$name: answer" check_answer "$name" "$ext1" "$ext2" "$line"
 done
 
-if ((failed)); then
-  echo "release test: $failed check(s) failed ($((SECONDS - started)) s)"
-  exit 1
-fi
-echo "release test passed ($((SECONDS - started)) s)"
+e2e_summary "release test"

@@ -81,22 +81,21 @@ stage_windows() {
   ((failed == 0)) || { echo "unit tests failed under Wine" >&2; return 1; }
 }
 
+# The end-to-end scripts build jwhost (tools/lib/build.sh) in the preset configured here.
 stage_e2e() {
   build_windows
   configure linux-debug
-  cmake --build --preset linux-debug -j"$jobs" --target jwhost
   wine_ready
   tools/e2e.sh build/mingw-release
   tools/awkward_e2e.sh build/mingw-release
-  tools/jwhost_e2e.sh build/linux-debug/tools/jwhost build/mingw-release/command/hdim.exe
+  tools/jwhost_e2e.sh "" build/mingw-release/command/hdim.exe
   tools/input_e2e.sh build/mingw-release
 }
 
 stage_release() {
   build_windows
   configure linux-debug
-  cmake --build --preset linux-debug -j"$jobs" --target jwhost
-  HDIM_RELEASE_BUILD=build/mingw-release JWHOST=build/linux-debug/tools/jwhost tools/release_test.sh
+  HDIM_RELEASE_BUILD=build/mingw-release tools/release_test.sh
 }
 
 stage_fuzz() { tools/fuzz.sh "$fuzz_seconds"; }

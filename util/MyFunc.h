@@ -23,6 +23,9 @@ std::u16string FloatToText(double value);
 void AppendFloatText(std::u16string& out, double value);
 // The same characters as ASCII bytes (the command buffer's form of a line).
 void AppendFloatText(std::string& out, double value);
+// The same characters into buf, which has room for kFloatTextMax; their count.
+constexpr size_t kFloatTextMax = 40;
+size_t FloatChars(double value, char* buf);
 
 // ---- Text primitives: positions and lengths in UTF-16 code units from 0 ----
 int32_t TextLength(const std::u16string& text);

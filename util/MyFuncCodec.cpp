@@ -2,6 +2,7 @@
 // BE), a file without one is in the ANSI code page (the platform twin's part).
 // Broken bytes become U+FFFD, so a damaged exchange file still reads.
 #include <cstring>
+#include <optional>
 
 #include "MyFunc.h"
 #include "MyFuncOs.h"
@@ -123,8 +124,10 @@ void AppendUtf16(const char* bytes, size_t n, bool bigEndian, std::u16string& ou
 // The ANSI code page: runs of ASCII are widened here, the same on every platform;
 // only the runs of other characters go to the system's codec. A trail byte may be
 // ASCII-valued, so such a run ends only where a character boundary meets an ASCII byte.
+// The system's decoder is made at the first such run: most texts have none.
 void AppendAnsi(const char* bytes, size_t n, std::u16string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    std::optional<TAnsiRunDecoder> decoder;
     size_t i = 0;
     while (i < n) {
         size_t j = AsciiRunEnd(p, i, n);
@@ -132,7 +135,8 @@ void AppendAnsi(const char* bytes, size_t n, std::u16string& out) {
         if (j == n) break;
         i = j;
         while (j < n && p[j] >= 0x80) j += AnsiLeadByte(p[j]) && j + 1 < n ? 2 : 1;
-        AppendAnsiRun(bytes + i, j - i, out);
+        if (!decoder) decoder.emplace();
+        decoder->AppendRun(bytes + i, j - i, out);
         i = j;
     }
 }

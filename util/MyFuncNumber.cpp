@@ -307,12 +307,10 @@ bool TryParseFloat(const char16_t* first, const char16_t* last, double& value) {
 
 double TextToFloat(const std::u16string& text) { return ParseFloat(text.data(), text.data() + text.size()); }
 
-namespace {
-
-// The characters of FloatToText(value) into buf (40 are enough); their count.
-int FloatChars(double value, char* buf) {
-    if (std::isnan(value)) return static_cast<int>(std::strlen(std::strcpy(buf, "NAN")));
-    if (std::isinf(value)) return static_cast<int>(std::strlen(std::strcpy(buf, value < 0 ? "-INF" : "INF")));
+// The characters go out as ASCII bytes: each writer widens them, or not, itself.
+size_t FloatChars(double value, char* buf) {
+    if (std::isnan(value)) return std::strlen(std::strcpy(buf, "NAN"));
+    if (std::isinf(value)) return std::strlen(std::strcpy(buf, value < 0 ? "-INF" : "INF"));
     if (value == 0) {
         buf[0] = '0';  // negative zero too
         return 1;
@@ -349,22 +347,20 @@ int FloatChars(double value, char* buf) {
             for (int j = whole; j < n; ++j) buf[k++] = digits[j];
         }
     }
-    return k;
+    return static_cast<size_t>(k);
 }
 
-}  // namespace
-
 void AppendFloatText(std::u16string& out, double value) {
-    char buf[40];
-    const int k = FloatChars(value, buf);
+    char buf[kFloatTextMax];
+    const size_t k = FloatChars(value, buf);
     const size_t at = out.size();
-    out.resize(at + static_cast<size_t>(k));
-    for (int j = 0; j < k; ++j) out[at + static_cast<size_t>(j)] = static_cast<char16_t>(buf[j]);
+    out.resize(at + k);
+    for (size_t j = 0; j < k; ++j) out[at + j] = static_cast<char16_t>(buf[j]);
 }
 
 void AppendFloatText(std::string& out, double value) {
-    char buf[40];
-    out.append(buf, static_cast<size_t>(FloatChars(value, buf)));
+    char buf[kFloatTextMax];
+    out.append(buf, FloatChars(value, buf));
 }
 
 std::u16string FloatToText(double value) {

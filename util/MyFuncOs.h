@@ -7,6 +7,20 @@
 
 // Whether the byte begins a two-byte character of the ANSI code page.
 bool AnsiLeadByte(unsigned char byte);
-// Appends the UTF-16 of a run of whole characters of the ANSI code page (their
-// trail bytes may be ASCII-valued); invalid sequences become U+FFFD.
-void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out);
+
+// The system's decoder of the ANSI code page, one for each text decoded: it may keep
+// a state of its own (an iconv descriptor), so no two texts, and no two threads,
+// share one.
+class TAnsiRunDecoder {
+   public:
+    TAnsiRunDecoder();
+    ~TAnsiRunDecoder();
+    TAnsiRunDecoder(const TAnsiRunDecoder&) = delete;
+    TAnsiRunDecoder& operator=(const TAnsiRunDecoder&) = delete;
+    // Appends the UTF-16 of a run of whole characters of the ANSI code page (their
+    // trail bytes may be ASCII-valued); invalid sequences become U+FFFD.
+    void AppendRun(const char* bytes, size_t size, std::u16string& out);
+
+   private:
+    void* System = nullptr;  // POSIX: the iconv descriptor; Windows needs none
+};

@@ -90,12 +90,18 @@ bool SameUnits(const std::string& utf16le, const char16_t* text, size_t count) {
 
 bool AnsiLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-// A run of code page 932 through iconv, its descriptor opened once per thread. A byte
-// that starts no valid character becomes U+FFFD and decoding goes on with the next
-// byte, so one bad byte costs one character.
-void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
-    static thread_local TIconv conv("UTF-16LE", kAnsiCodePage);
-    if (!conv.ok()) {
+// Code page 932 through iconv, the descriptor opened once for a whole text.
+TAnsiRunDecoder::TAnsiRunDecoder() : System(iconv_open("UTF-16LE", kAnsiCodePage)) {}
+
+TAnsiRunDecoder::~TAnsiRunDecoder() {
+    if (System != reinterpret_cast<iconv_t>(-1)) iconv_close(static_cast<iconv_t>(System));
+}
+
+// A byte that starts no valid character becomes U+FFFD and decoding goes on with the
+// next byte, so one bad byte costs one character.
+void TAnsiRunDecoder::AppendRun(const char* bytes, size_t size, std::u16string& out) {
+    const iconv_t cd = static_cast<iconv_t>(System);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
         for (size_t k = 0; k < size; ++k)
             out += static_cast<unsigned char>(bytes[k]) < 0x80 ? static_cast<char16_t>(bytes[k]) : u'\uFFFD';
         return;
@@ -112,9 +118,9 @@ void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
         *outPtr++ = static_cast<char>(unit >> 8);
         outLeft -= 2;
     };
-    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0) {
-        if (iconv(conv.cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+        if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
         if (errno == EILSEQ) {
             char16_t unit = 0xFFFD;
             for (const auto& w : kWindowsOnlyBytes)
@@ -284,6 +290,8 @@ bool ReadFileParts(const std::u16string& path, size_t partBytes,
 // step on the same file system; a reader sees the old file or the new one.
 bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
+    // The one count the whole process shares, atomic: two saves at once (two threads)
+    // never pick the same temporary name.
     static std::atomic<unsigned> counter{0};
     const std::string target = PathBytes(path);
     const std::string temp = target + ".tmp~" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <iterator>
 #include <string>
 
 #include "MyFunc.h"
@@ -65,21 +66,28 @@ const TAnsiCodePage& AnsiCodePage() {
 
 bool AnsiLeadByte(unsigned char byte) { return AnsiCodePage().lead[byte]; }
 
+// Windows' converter keeps no state between calls: the decoder holds nothing.
+TAnsiRunDecoder::TAnsiRunDecoder() = default;
+TAnsiRunDecoder::~TAnsiRunDecoder() = default;
+
 // A run of the ANSI code page in one call. Windows would put its own default
 // character for a broken sequence; the program wants U+FFFD, so a run that fails the
 // strict conversion is decoded again character by character.
-void AppendAnsiRun(const char* bytes, size_t size, std::u16string& out) {
+void TAnsiRunDecoder::AppendRun(const char* bytes, size_t size, std::u16string& out) {
     const UINT acp = AnsiCodePage().acp;
     // One unit per byte suffices: a character of one or two bytes is one unit, and
-    // a pair of surrogates comes from four bytes.
-    // Short runs, the usual ones, share a buffer; a long one has its own for the moment.
-    static thread_local std::wstring shared(4096, L'\0');
-    std::wstring own;
-    if (size > shared.size()) own.resize(size);
-    std::wstring& wide = size > shared.size() ? own : shared;
-    const int n = MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes, ByteCount(size), wide.data(), ByteCount(size));
+    // a pair of surrogates comes from four bytes. Short runs, the usual ones, are
+    // converted on the stack; a long one has a buffer of its own.
+    wchar_t onStack[1024];
+    std::wstring large;
+    wchar_t* wide = onStack;
+    if (size > std::size(onStack)) {
+        large.resize(size);
+        wide = large.data();
+    }
+    const int n = MultiByteToWideChar(acp, MB_ERR_INVALID_CHARS, bytes, ByteCount(size), wide, ByteCount(size));
     if (n > 0) {
-        out.append(wide.begin(), wide.begin() + n);
+        out.append(wide, wide + n);
         return;
     }
     if (acp == CP_UTF8) {
@@ -236,6 +244,8 @@ bool ReadFileParts(const std::u16string& path, size_t partBytes,
 // step; a reader sees the old file or the new one, never half of one.
 bool ReplaceFileAtomically(const std::u16string& path, const std::function<bool(std::string& part)>& next) {
     if (path.empty()) return false;
+    // The one count the whole process shares, atomic: two saves at once (two threads)
+    // never pick the same temporary name.
     static std::atomic<unsigned> counter{0};
     const std::wstring target = WidePath(path);
     const std::wstring temp =

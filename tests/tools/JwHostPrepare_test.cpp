@@ -143,3 +143,87 @@ TEST_F(PrepareTest, BadOptionsAreRefusedAndWriteNothing) {
     EXPECT_FALSE(fs::exists(dir / "JWC_TEMP.TXT"));
     EXPECT_EQ(CmdPrepare({}), 2);
 }
+
+// The host sends as many points as the batch file prompts for, numbered from 1 and
+// written in number order whatever the order of the options; points 1 to 3 keep
+// their defaults and their bytes.
+TEST_F(PrepareTest, AnyNumberOfIndicatedPointsInNumberOrder) {
+    struct {
+        std::vector<std::u16string> args;
+        int32_t count;
+        std::string lines;  // the hp lines as the host writes them
+    } rows[] = {
+        {{u"--p1", u"100,200", u"--p2", u"3740,200", u"--p3", u"1900,1800"},
+         3,
+         "hp1 100 200\r\nhp2 3740 200\r\nhp3 1900 1800\r\n"},
+        {{}, 3, "hp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n"},
+        // A radius or diameter command reads points 1 and 2 only.
+        {{u"--p1", u"10,20", u"--p2", u"-5.5,1e3", u"--points", u"2"}, 2, "hp1 10 20\r\nhp2 -5.5 1000\r\n"},
+        {{u"--points", u"1"}, 1, "hp1 0 0\r\n"},
+        {{u"--p5", u"5,-5", u"--p4", u"4,0.25"},
+         5,
+         "hp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\nhp4 4 0.25\r\nhp5 5 -5\r\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lines);
+        TJGdata jg;
+        PrepareAndRead(r.args, jg);
+        EXPECT_EQ(jg.IPointN, r.count);
+        const std::string bytes = Bytes();
+        const size_t at = bytes.find("hp1 ");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(bytes.substr(at), r.lines);  // the points end the file
+    }
+}
+
+TEST_F(PrepareTest, NinetyNinePointsAreTheMost) {
+    std::vector<std::u16string> args;
+    for (int32_t k = 99; k >= 1; --k)
+        args.insert(args.end(), {u"--p" + IntToText(k), IntToText(k * 10) + u"," + IntToText(-k)});
+    TJGdata jg;
+    PrepareAndRead(args, jg);
+    EXPECT_EQ(jg.IPointN, 99);
+    for (size_t k = 1; k <= 99; ++k) {
+        ASSERT_TRUE(jg.IPoints[k].flg) << k;
+        EXPECT_EQ(jg.IPoints[k].x, 10.0 * static_cast<double>(k));
+        EXPECT_EQ(jg.IPoints[k].y, -static_cast<double>(k));
+    }
+}
+
+TEST_F(PrepareTest, BadPointsAreRefusedWithAMessage) {
+    struct {
+        std::vector<std::u16string> args;
+        const char* says;  // a part of the message
+    } rows[] = {
+        {{u"--p0", u"1,2"}, "numbered 1 to 99"},
+        {{u"--p100", u"1,2"}, "numbered 1 to 99"},
+        {{u"--p01", u"1,2"}, "numbered 1 to 99"},
+        {{u"--p99999999999999999999", u"1,2"}, "numbered 1 to 99"},
+        {{u"--p4", u"1"}, "--p4 wants 2 numbers"},
+        {{u"--p5", u"1,2,3"}, "--p5 wants 2 numbers"},
+        {{u"--p4", u"x,2"}, "not a number: x,2"},
+        {{u"--p4", u"1,,2"}, "not a number"},
+        {{u"--p4", u"1e999,2"}, "not a number"},
+        {{u"--p4", u"nan,2"}, "finite"},
+        {{u"--p2", u"inf,0"}, "finite"},
+        {{u"--p6", u"1,2"}, "point 4 has no default"},
+        {{u"--points", u"5"}, "point 4 has no default"},
+        {{u"--points", u"2", u"--p3", u"1,1"}, "--p3 lies beyond --points 2"},
+        {{u"--points", u"0"}, "--points wants a whole number from 1 to 99"},
+        {{u"--points", u"100"}, "--points wants a whole number from 1 to 99"},
+        {{u"--points", u"2.5"}, "--points wants a whole number"},
+        {{u"--p", u"1,2"}, "unknown option --p"},
+        {{u"--p1x", u"1,2"}, "unknown option --p1x"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Utf16ToUtf8(r.args[0]) + " " + Utf16ToUtf8(r.args[1]));
+        THostState s;
+        std::string error;
+        EXPECT_FALSE(ParsePrepareArgs(r.args, s, error));
+        EXPECT_NE(error.find(r.says), std::string::npos) << error;
+        std::vector<std::u16string> full = r.args;
+        full.insert(full.begin(), dir.u16string());
+        EXPECT_EQ(CmdPrepare(full), 2);
+    }
+    EXPECT_FALSE(fs::exists(dir / "JWC_TEMP.TXT"));
+}

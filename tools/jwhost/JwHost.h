@@ -3,7 +3,9 @@
 // the command answered, so the result can be seen without the CAD program.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,20 @@ struct THostState {
     int32_t TextType = 3;   // current text type; 0 is the free size below
     THostTextType Free = {2.5, 2.5, 0, 2};
     std::u16string Font = u"ＭＳ ゴシック";
-    double P[3][2] = {{0, 0}, {3640, 0}, {1820, 1500}};  // indicated points 1..3
-    bool Utf8 = false;                                   // UTF-8 with the byte-order mark instead of the ANSI code page
+    // The indicated points by number; only 1 to 3 have defaults.
+    std::map<int32_t, std::array<double, 2>> P = {{1, {0, 0}}, {2, {3640, 0}}, {3, {1820, 1500}}};
+    // How many points the host sends (1..99; as many prompts as the batch file has); 0:
+    // 3, or up to the highest point given.
+    int32_t PointN = 0;
+    bool Utf8 = false;  // UTF-8 with the byte-order mark instead of the ANSI code page
 };
+
+// The host numbers its indicated points 1 to 99.
+constexpr int32_t kMaxHostPoint = 99;
+
+// How many points the host sends, and those points (1 to that count) by number.
+int32_t SentPointCount(const THostState& s);
+std::map<int32_t, std::array<double, 2>> SentPoints(const THostState& s);
 
 // The lines of the host's file, without line ends.
 std::vector<std::u16string> HostLines(const THostState& s);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <thread>
 
@@ -228,6 +229,170 @@ void PressKey(const TEnv& env, const std::string& window, const char* key) {
     RunQuiet({"xdotool", "key", "--window", window, key}, env, 10000);
 }
 
+bool Installed(std::initializer_list<const char*> progs, const char* hint, std::string& log) {
+    for (const char* prog : progs)
+        if (!OnPath(prog)) {
+            log += std::string(prog) + " is not installed (" + hint + ")\n";
+            return false;
+        }
+    return true;
+}
+
+// The environment the command runs in under Wine: the ANSI code page 932 (Wine takes
+// it from the locale) and a prefix of jwhost's own, set up once, so that the user's
+// Wine settings stay untouched.
+void SetWineEnv(TEnv& env) {
+    env["LANG"] = "ja_JP.UTF-8";
+    env["LC_ALL"] = "ja_JP.UTF-8";
+    env["WINEPREFIX"] = DefaultPrefix(env);
+    if (!env.count("WINEDEBUG")) env["WINEDEBUG"] = "-all";
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=";
+}
+
+// DIR/NAME as an absolute path: Wine starts the exe from its own folder.
+std::string AbsoluteExe(const std::u16string& dir, const std::u16string& name) {
+    char cwdBuf[4096];
+    std::string exe = Utf16ToUtf8(JoinPath(dir, name));
+    if (!exe.empty() && exe[0] != '/' && getcwd(cwdBuf, sizeof cwdBuf)) exe = std::string(cwdBuf) + "/" + exe;
+    return exe;
+}
+
+// The command on the user's display; the user closes the dialog.
+int32_t RunShown(TEnv& env, const std::string& exe, std::string& log) {
+    PreparePrefix(env, log);
+    log += "the dialog is on display " + env["DISPLAY"] + "; waiting for it to close\n";
+    pid_t pid = Spawn({"wine", exe}, env, -1, -1, true);
+    return pid < 0 ? -1 : WaitFor(pid, -1);
+}
+
+// One run of the command on a private virtual display, where keys are pressed for
+// the user: wait for the dialog, press OK or Cancel, do what a user does about a
+// message box, and make sure the run ends.
+struct TPressedRun {
+    TEnv& env;
+    const std::string& nameText;
+    TRunMode mode;
+    std::string& log;
+    pid_t pid = -1;
+    std::string dialog;  // the dialog's window
+
+    TPressedRun(TEnv& runEnv, const std::string& name, TRunMode runMode, std::string& runLog)
+        : env(runEnv), nameText(name), mode(runMode), log(runLog) {}
+
+    const char* Key() const { return mode == TRunMode::PressOk ? "Return" : "Escape"; }
+    const char* Button() const { return mode == TRunMode::PressOk ? "OK" : "Cancel"; }
+
+    void EndWine() { RunQuiet({"wineserver", "-k"}, env, 10000); }
+
+    // Waits for the dialog (a first start of Wine takes some seconds). True when it is
+    // up; else false with rc the program's exit code, or -1 when it hangs without one.
+    bool WaitForDialog(int32_t& rc) {
+        std::vector<std::string> wins;
+        rc = -2;
+        for (int32_t waited = 0; waited < 120000 && wins.empty(); waited += 250) {
+            rc = WaitFor(pid, 250);
+            if (rc != -2) break;
+            wins = Windows(env);
+        }
+        if (!wins.empty()) {
+            dialog = wins.back();
+            return true;
+        }
+        if (rc == -2) {
+            log += "the dialog did not appear within two minutes\n";
+            Stop(pid);
+            rc = -1;
+        } else {
+            log += nameText + " ended before its dialog appeared\n";
+        }
+        EndWine();
+        return false;
+    }
+
+    // Waits for the program to end, but no longer than a message box takes to appear.
+    int32_t Settle(int32_t ms) {
+        int32_t r = -2;
+        for (int32_t waited = 0; waited < ms && r == -2; waited += 250) {
+            r = WaitFor(pid, 250);
+            if (r == -2 && waited >= 500 && Windows(env).size() > 1) break;
+        }
+        return r;
+    }
+
+    // Still running after OK: a message box refused a setting and put the focus on
+    // its control. On a first run that is the text-type list, which starts without
+    // a choice; do what a user does: close the box, pick the list's first item (the
+    // host's current text type) and press OK again.
+    int32_t AnswerRefusal(int32_t rc) {
+        for (int32_t attempt = 0; mode == TRunMode::PressOk && rc == -2 && attempt < 2; ++attempt) {
+            std::vector<std::string> wins = Windows(env);
+            if (wins.size() < 2) break;
+            if (attempt == 0) Screenshot(env, "refused.png", log);
+            log +=
+                "a message box refused the settings; closed it, chose the first item of the list in focus "
+                "and pressed OK again\n";
+            PressKey(env, wins.back(), "Return");
+            rc = WaitFor(pid, 1500);
+            if (rc != -2) break;
+            PressKey(env, dialog, "Down");
+            Sleep(300);
+            PressKey(env, dialog, "Return");
+            rc = Settle(8000);
+        }
+        return rc;
+    }
+
+    // Still running: close any message box and cancel the dialog so the run ends.
+    int32_t CloseLeftOpen(int32_t rc) {
+        for (int32_t attempt = 0; rc == -2 && attempt < 3; ++attempt) {
+            std::vector<std::string> wins = Windows(env);
+            if (attempt == 0) Screenshot(env, "still-open.png", log);
+            log += "the dialog is still open (" + std::to_string(wins.size()) +
+                   " window(s)); closing a message box and cancelling\n";
+            if (wins.size() > 1) PressKey(env, wins.back(), "Return");
+            Sleep(500);
+            PressKey(env, dialog, "Escape");
+            rc = WaitFor(pid, 10000);
+        }
+        if (rc == -2) {
+            log += nameText + " did not end; stopped it\n";
+            Stop(pid);
+            rc = -1;
+        }
+        return rc;
+    }
+
+    int32_t Run(const std::string& exe, const std::string& display) {
+        pid = Spawn({"wine", exe}, env, -1, -1, true);
+        if (pid < 0) {
+            log += "wine could not be started\n";
+            return -1;
+        }
+        int32_t rc = -2;
+        if (!WaitForDialog(rc)) return rc;
+        Sleep(700);  // let the dialog take its focus
+        Screenshot(env, "dialog.png", log);
+        log += std::string("pressed ") + Button() + " (" + Key() + ") on display " + display + "\n";
+        PressKey(env, dialog, Key());
+        rc = CloseLeftOpen(AnswerRefusal(Settle(8000)));
+        EndWine();
+        return rc;
+    }
+};
+
+// The command on a private virtual display of its own, OK or Cancel pressed.
+int32_t RunPressed(TEnv& env, const std::string& exe, const std::string& nameText, TRunMode mode, std::string& log) {
+    if (!Installed({"Xvfb", "xdotool"}, "tools/setup.sh installs it", log)) return -1;
+    TXvfb xvfb;
+    if (!xvfb.Start(env)) {
+        log += "Xvfb did not start\n";
+        return -1;
+    }
+    env["DISPLAY"] = xvfb.display;
+    PreparePrefix(env, log);
+    return TPressedRun{env, nameText, mode, log}.Run(exe, xvfb.display);
+}
+
 }  // namespace
 
 std::vector<std::u16string> ProgramArgs(int argc, char** argv) {
@@ -245,126 +410,15 @@ int32_t RunProgram(const std::vector<std::u16string>& argv) {
 }
 
 int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
-    const std::string nameText = Utf16ToUtf8(name);
     TEnv env = CurrentEnv();
-    for (const char* prog : {"wine", "wineboot"})
-        if (!OnPath(prog)) {
-            log += std::string(prog) + " is not installed (Debian: apt-get install wine wine64)\n";
-            return -1;
-        }
-    // Wine takes its ANSI code page from the locale: 932 for Japanese.
-    env["LANG"] = "ja_JP.UTF-8";
-    env["LC_ALL"] = "ja_JP.UTF-8";
-    // A prefix of jwhost's own, set up once: the user's Wine settings stay untouched.
-    env["WINEPREFIX"] = DefaultPrefix(env);
-    if (!env.count("WINEDEBUG")) env["WINEDEBUG"] = "-all";
-    env["WINEDLLOVERRIDES"] = "mscoree,mshtml=";
-
+    if (!Installed({"wine", "wineboot"}, "Debian: apt-get install wine wine64", log)) return -1;
+    SetWineEnv(env);
     const bool haveDisplay = env.count("DISPLAY") && !env["DISPLAY"].empty();
     if (mode == TRunMode::Show && !haveDisplay) {
         log += "no display: the dialog runs on a virtual display and OK is pressed\n";
         mode = TRunMode::PressOk;
     }
-    char cwdBuf[4096];
-    std::string exe = Utf16ToUtf8(JoinPath(dir, name));
-    if (!exe.empty() && exe[0] != '/' && getcwd(cwdBuf, sizeof cwdBuf)) exe = std::string(cwdBuf) + "/" + exe;
-
-    if (mode == TRunMode::Show) {
-        PreparePrefix(env, log);
-        log += "the dialog is on display " + env["DISPLAY"] + "; waiting for it to close\n";
-        pid_t pid = Spawn({"wine", exe}, env, -1, -1, true);
-        return pid < 0 ? -1 : WaitFor(pid, -1);
-    }
-
-    for (const char* prog : {"Xvfb", "xdotool"})
-        if (!OnPath(prog)) {
-            log += std::string(prog) + " is not installed (tools/setup.sh installs it)\n";
-            return -1;
-        }
-    TXvfb xvfb;
-    if (!xvfb.Start(env)) {
-        log += "Xvfb did not start\n";
-        return -1;
-    }
-    env["DISPLAY"] = xvfb.display;
-    PreparePrefix(env, log);
-    const char* key = mode == TRunMode::PressOk ? "Return" : "Escape";
-    const char* button = mode == TRunMode::PressOk ? "OK" : "Cancel";
-
-    pid_t pid = Spawn({"wine", exe}, env, -1, -1, true);
-    if (pid < 0) {
-        log += "wine could not be started\n";
-        return -1;
-    }
-    // Wait for the dialog (a first start of Wine takes some seconds).
-    std::vector<std::string> wins;
-    int32_t rc = -2;
-    for (int32_t waited = 0; waited < 120000 && wins.empty(); waited += 250) {
-        rc = WaitFor(pid, 250);
-        if (rc != -2) break;
-        wins = Windows(env);
-    }
-    if (wins.empty()) {
-        if (rc == -2) {
-            log += "the dialog did not appear within two minutes\n";
-            Stop(pid);
-            RunQuiet({"wineserver", "-k"}, env, 10000);
-            return -1;
-        }
-        log += nameText + " ended before its dialog appeared\n";
-        RunQuiet({"wineserver", "-k"}, env, 10000);
-        return rc;
-    }
-    Sleep(700);  // let the dialog take its focus
-    const std::string dialog = wins.back();
-    Screenshot(env, "dialog.png", log);
-    log += std::string("pressed ") + button + " (" + key + ") on display " + xvfb.display + "\n";
-    // Waits for the program to end, but no longer than a message box takes to appear.
-    auto settle = [&](int32_t ms) {
-        int32_t r = -2;
-        for (int32_t waited = 0; waited < ms && r == -2; waited += 250) {
-            r = WaitFor(pid, 250);
-            if (r == -2 && waited >= 500 && Windows(env).size() > 1) break;
-        }
-        return r;
-    };
-    PressKey(env, dialog, key);
-    rc = settle(8000);
-    // Still running after OK: a message box refused a setting and put the focus on
-    // its control. On a first run that is the text-type list, which starts without
-    // a choice; do what a user does: close the box, pick the list's first item (the
-    // host's current text type) and press OK again.
-    for (int32_t attempt = 0; mode == TRunMode::PressOk && rc == -2 && attempt < 2; ++attempt) {
-        wins = Windows(env);
-        if (wins.size() < 2) break;
-        if (attempt == 0) Screenshot(env, "refused.png", log);
-        log +=
-            "a message box refused the settings; closed it, chose the first item of the list in focus "
-            "and pressed OK again\n";
-        PressKey(env, wins.back(), "Return");
-        rc = WaitFor(pid, 1500);
-        if (rc != -2) break;
-        PressKey(env, dialog, "Down");
-        Sleep(300);
-        PressKey(env, dialog, "Return");
-        rc = settle(8000);
-    }
-    // Still running: close any message box and cancel the dialog so the run ends.
-    for (int32_t attempt = 0; rc == -2 && attempt < 3; ++attempt) {
-        wins = Windows(env);
-        if (attempt == 0) Screenshot(env, "still-open.png", log);
-        log += "the dialog is still open (" + std::to_string(wins.size()) +
-               " window(s)); closing a message box and cancelling\n";
-        if (wins.size() > 1) PressKey(env, wins.back(), "Return");
-        Sleep(500);
-        PressKey(env, dialog, "Escape");
-        rc = WaitFor(pid, 10000);
-    }
-    if (rc == -2) {
-        log += nameText + " did not end; stopped it\n";
-        Stop(pid);
-        rc = -1;
-    }
-    RunQuiet({"wineserver", "-k"}, env, 10000);
-    return rc;
+    const std::string exe = AbsoluteExe(dir, name);
+    if (mode == TRunMode::Show) return RunShown(env, exe, log);
+    return RunPressed(env, exe, Utf16ToUtf8(name), mode, log);
 }

@@ -128,6 +128,92 @@ int32_t Settle(PROCESS_INFORMATION& pi, DWORD ms) {
     return rc;
 }
 
+// The dialog's button with the caption, once the dialog is up; null when the program
+// ended first or the dialog did not appear within a minute.
+HWND WaitForButton(PROCESS_INFORMATION& pi, const wchar_t* caption) {
+    HWND button = nullptr;
+    for (int32_t waited = 0; waited < 60000 && !button; waited += 250) {
+        if (WaitForSingleObject(pi.hProcess, 250) == WAIT_OBJECT_0) break;
+        for (HWND top : ProcessWindows(pi.dwProcessId)) {
+            TFind f{pi.dwProcessId, {}, caption};
+            EnumChildWindows(top, ChildButton, reinterpret_cast<LPARAM>(&f));
+            if (!f.found.empty()) button = f.found.front();
+        }
+    }
+    return button;
+}
+
+void Click(HWND button) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+int32_t Kill(PROCESS_INFORMATION& pi) {
+    TerminateProcess(pi.hProcess, 1);
+    Finish(pi, INFINITE);
+    return -1;
+}
+
+// Still running after OK: a message box refused a setting and put the focus on
+// its control. On a first run that is the text-type list, which starts without
+// a choice; do what a user does: close the box, pick the list's first item (the
+// host's current text type) and press OK again.
+int32_t AnswerRefusal(PROCESS_INFORMATION& pi, HWND ok, int32_t rc, std::string& log) {
+    for (int32_t attempt = 0; rc == -2 && attempt < 2; ++attempt) {
+        HWND box = MessageBoxOf(pi.dwProcessId);
+        if (!box) break;
+        log +=
+            "a message box refused the settings; closed it, chose the first item of the list left "
+            "without a choice and pressed OK again\n";
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        rc = Finish(pi, 1500);
+        if (rc != -2) break;
+        for (HWND top : ProcessWindows(pi.dwProcessId)) EnumChildWindows(top, PickFirstItem, 0);
+        Click(ok);
+        rc = Settle(pi, 8000);
+    }
+    return rc;
+}
+
+// Still running: a message box is up. Close it, then close the dialog.
+int32_t CloseLeftOpen(PROCESS_INFORMATION& pi, int32_t rc, const std::string& nameText, std::string& log) {
+    for (int32_t attempt = 0; rc == -2 && attempt < 3; ++attempt) {
+        log += "the dialog is still open; closing a message box and cancelling\n";
+        for (HWND top : ProcessWindows(pi.dwProcessId)) {
+            wchar_t cls[64] = {};
+            GetClassNameW(top, cls, 64);
+            PostMessageW(top, std::wstring(cls) == L"#32770" ? WM_COMMAND : WM_CLOSE, IDOK, 0);
+        }
+        rc = Finish(pi, 10000);
+    }
+    if (rc == -2) {
+        log += nameText + " did not end; stopped it\n";
+        rc = Kill(pi);
+    }
+    return rc;
+}
+
+// Presses OK or Cancel for the user once the dialog is up, and sees the run to its end.
+int32_t PressFor(PROCESS_INFORMATION& pi, TRunMode mode, const std::string& nameText, std::string& log) {
+    // The dialog's buttons: "ＯＫ (&Y)" and "キャンセル (&N)".
+    HWND button = WaitForButton(pi, mode == TRunMode::PressOk ? L"ＯＫ (&Y)" : L"キャンセル (&N)");
+    if (!button) {
+        int32_t rc = Finish(pi, 0);
+        if (rc != -2) {
+            log += nameText + " ended before its dialog appeared\n";
+            return rc;
+        }
+        log += "the dialog did not appear within a minute\n";
+        return Kill(pi);
+    }
+    Sleep(500);
+    log += std::string("pressed ") + (mode == TRunMode::PressOk ? "OK" : "Cancel") + "\n";
+    Click(button);
+    int32_t rc = Settle(pi, 8000);
+    if (mode == TRunMode::PressOk) rc = AnswerRefusal(pi, button, rc, log);
+    return CloseLeftOpen(pi, rc, nameText, log);
+}
+
 }  // namespace
 
 int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
@@ -142,65 +228,5 @@ int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRu
         log += "waiting for the dialog to close\n";
         return Finish(pi, INFINITE);
     }
-    // The dialog's buttons: "ＯＫ (&Y)" and "キャンセル (&N)".
-    const wchar_t* caption = mode == TRunMode::PressOk ? L"ＯＫ (&Y)" : L"キャンセル (&N)";
-    HWND button = nullptr;
-    for (int32_t waited = 0; waited < 60000 && !button; waited += 250) {
-        if (WaitForSingleObject(pi.hProcess, 250) == WAIT_OBJECT_0) break;
-        for (HWND top : ProcessWindows(pi.dwProcessId)) {
-            TFind f{pi.dwProcessId, {}, caption};
-            EnumChildWindows(top, ChildButton, reinterpret_cast<LPARAM>(&f));
-            if (!f.found.empty()) button = f.found.front();
-        }
-    }
-    if (!button) {
-        int32_t rc = Finish(pi, 0);
-        if (rc == -2) {
-            log += "the dialog did not appear within a minute\n";
-            TerminateProcess(pi.hProcess, 1);
-            Finish(pi, INFINITE);
-            return -1;
-        }
-        log += nameText + " ended before its dialog appeared\n";
-        return rc;
-    }
-    Sleep(500);
-    log += std::string("pressed ") + (mode == TRunMode::PressOk ? "OK" : "Cancel") + "\n";
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
-    int32_t rc = Settle(pi, 8000);
-    // Still running after OK: a message box refused a setting and put the focus on
-    // its control. On a first run that is the text-type list, which starts without
-    // a choice; do what a user does: close the box, pick the list's first item (the
-    // host's current text type) and press OK again.
-    for (int32_t attempt = 0; mode == TRunMode::PressOk && rc == -2 && attempt < 2; ++attempt) {
-        HWND box = MessageBoxOf(pi.dwProcessId);
-        if (!box) break;
-        log +=
-            "a message box refused the settings; closed it, chose the first item of the list left "
-            "without a choice and pressed OK again\n";
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        rc = Finish(pi, 1500);
-        if (rc != -2) break;
-        for (HWND top : ProcessWindows(pi.dwProcessId)) EnumChildWindows(top, PickFirstItem, 0);
-        SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
-        rc = Settle(pi, 8000);
-    }
-    // Still running: a message box is up. Close it, then close the dialog.
-    for (int32_t attempt = 0; rc == -2 && attempt < 3; ++attempt) {
-        log += "the dialog is still open; closing a message box and cancelling\n";
-        for (HWND top : ProcessWindows(pi.dwProcessId)) {
-            wchar_t cls[64] = {};
-            GetClassNameW(top, cls, 64);
-            PostMessageW(top, std::wstring(cls) == L"#32770" ? WM_COMMAND : WM_CLOSE, IDOK, 0);
-        }
-        rc = Finish(pi, 10000);
-    }
-    if (rc == -2) {
-        log += nameText + " did not end; stopped it\n";
-        TerminateProcess(pi.hProcess, 1);
-        Finish(pi, INFINITE);
-        rc = -1;
-    }
-    return rc;
+    return PressFor(pi, mode, nameText, log);
 }

@@ -6,8 +6,11 @@
 //   hcw/hch/hcd/hcc ... (10)   the ten text types: width, height, spacing, colour
 //   lg0 ly0 lc2 lt1 lw0 cn3    the current layer group, layer, colour, line type, width, text type
 //   cn"$ＭＳ ゴシック            the current font (the quotation mark keeps its blank)
-//   hp1 0 0 ...                the indicated points
+//   hp1 0 0 ...                the indicated points, from 1 in number order
+#include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "JwHost.h"
 #include "MyFunc.h"
@@ -24,6 +27,19 @@ static std::u16string Floats(const char16_t* key, const double* v, int32_t n) {
     std::u16string line = key;
     for (int32_t i = 0; i < n; ++i) Put(line, FloatToText(v[i]));
     return line;
+}
+
+int32_t SentPointCount(const THostState& s) {
+    if (s.PointN > 0) return s.PointN;
+    return s.P.empty() ? 3 : std::max(3, s.P.rbegin()->first);
+}
+
+std::map<int32_t, std::array<double, 2>> SentPoints(const THostState& s) {
+    const int32_t n = SentPointCount(s);
+    std::map<int32_t, std::array<double, 2>> sent;
+    for (const auto& [no, xy] : s.P)
+        if (no >= 1 && no <= n) sent[no] = xy;
+    return sent;
 }
 
 std::vector<std::u16string> HostLines(const THostState& s) {
@@ -60,9 +76,9 @@ std::vector<std::u16string> HostLines(const THostState& s) {
         lines.push_back(u"cn" + IntToText(s.TextType));
     }
     lines.push_back(u"cn\"$" + s.Font);
-    for (int32_t k = 0; k < 3; ++k) {
-        std::u16string key = u"hp" + IntToText(k + 1);
-        lines.push_back(Floats(key.c_str(), s.P[k], 2));
+    for (const auto& [no, xy] : SentPoints(s)) {
+        const std::u16string key = u"hp" + IntToText(no);
+        lines.push_back(Floats(key.c_str(), xy.data(), 2));
     }
     return lines;
 }
@@ -99,7 +115,130 @@ static bool Sheet(const std::u16string& name, double& w, double& h) {
     return false;
 }
 
+// "--pN": the point's number N (1..99) in no; false when opt names no point.
+static bool PointOption(const std::string& opt, int32_t& no, std::string& error) {
+    if (opt.size() < 4 || opt.compare(0, 3, "--p") != 0) return false;
+    const std::string digits = opt.substr(3);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    no = digits.size() <= 2 && digits[0] != '0' ? std::stoi(digits) : 0;
+    if (no < 1 || no > kMaxHostPoint) error = opt + ": the indicated points are numbered 1 to 99";
+    return true;
+}
+
+static bool SetPoint(const std::string& opt, int32_t no, const std::vector<double>& v, THostState& s,
+                     std::string& error) {
+    if (!Want(v, 2, opt, error)) return false;
+    if (!std::isfinite(v[0]) || !std::isfinite(v[1])) {
+        error = opt + ": X and Y must be finite numbers";
+        return false;
+    }
+    s.P[no] = {v[0], v[1]};
+    return true;
+}
+
+// The host sends its points 1, 2, 3, ... without a gap, and only points 1 to 3 have
+// a default: every point up to the count must be there, and none given beyond it.
+static bool CheckPoints(const THostState& s, const std::set<int32_t>& given, std::string& error) {
+    const int32_t n = SentPointCount(s);
+    for (int32_t no : given)
+        if (no > n) {
+            error = "--p" + std::to_string(no) + " lies beyond --points " + std::to_string(n);
+            return false;
+        }
+    for (int32_t no = 1; no <= n; ++no)
+        if (!s.P.count(no)) {
+            error = "point " + std::to_string(no) + " has no default: give --p" + std::to_string(no) +
+                    " X,Y (the host sends points 1 to " + std::to_string(n) + ")";
+            return false;
+        }
+    return true;
+}
+
+// The options that take whole numbers in a range.
+static bool SetWhole(const std::string& opt, const std::vector<double>& v, THostState& s, std::string& error) {
+    struct {
+        const char* name;
+        int32_t* field;
+        double lo, hi;
+    } ints[] = {
+        {"--text-type", &s.TextType, 0, 10},
+        {"--lgroup", &s.LGrp, 0, 15},
+        {"--layer", &s.Lay, 0, 15},
+        {"--color", &s.Col, 0, 1000},
+        {"--ltype", &s.Ltp, 0, 1000},
+        {"--width", &s.Wid, 0, 30000},
+        {"--points", &s.PointN, 1, kMaxHostPoint},
+    };
+    for (const auto& f : ints) {
+        if (opt != f.name) continue;
+        if (!Want(v, 1, opt, error)) return false;
+        if (!WholeIn(v[0], f.lo, f.hi)) {
+            error = opt + " wants a whole number from " + Num(f.lo) + " to " + Num(f.hi);
+            return false;
+        }
+        *f.field = static_cast<int32_t>(v[0]);
+        return true;
+    }
+    error = "unknown option " + opt;
+    return false;
+}
+
+static bool SetScales(const std::string& opt, const std::vector<double>& v, THostState& s, std::string& error) {
+    if (!Want(v, opt == "--scale" ? 1 : 16, opt, error)) return false;
+    for (int32_t g = 0; g < 16; ++g) {
+        double sc = v[v.size() == 1 ? 0 : static_cast<size_t>(g)];
+        if (!(sc > 0)) {
+            error = opt + ": a scale must be above 0";
+            return false;
+        }
+        s.Scales[g] = sc;
+    }
+    return true;
+}
+
+// One option with its value; given collects the points set.
+static bool SetOption(const std::string& opt, const std::u16string& val, THostState& s, std::set<int32_t>& given,
+                      std::string& error) {
+    if (opt == "--font") {
+        s.Font = val;
+        return true;
+    }
+    if (opt == "--drawing") {
+        s.ZumenFile = val;
+        return true;
+    }
+    if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH)) return true;
+    int32_t no = 0;
+    if (PointOption(opt, no, error) && !error.empty()) return false;
+    std::vector<double> v;
+    if (!ParseNumbers(val, v)) {
+        error = opt + ": not a number: " + Utf16ToUtf8(val);
+        return false;
+    }
+    if (no > 0) {
+        given.insert(no);
+        return SetPoint(opt, no, v, s, error);
+    }
+    if (opt == "--angle") {
+        if (!Want(v, 1, opt, error)) return false;
+        s.Angle = v[0];
+    } else if (opt == "--scale" || opt == "--scales") {
+        return SetScales(opt, v, s, error);
+    } else if (opt == "--sheet") {
+        if (!Want(v, 2, opt + " (A0..A4 or W,H)", error)) return false;
+        s.SheetW = v[0];
+        s.SheetH = v[1];
+    } else if (opt == "--free") {
+        if (!Want(v, 4, opt + " (W,H,D,C)", error)) return false;
+        s.Free = {v[0], v[1], v[2], static_cast<int32_t>(v[3])};
+    } else {
+        return SetWhole(opt, v, s, error);
+    }
+    return true;
+}
+
 bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, std::string& error) {
+    std::set<int32_t> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string opt = Utf16ToUtf8(args[i]);
         if (opt == "--utf8") {
@@ -114,73 +253,9 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
             error = opt.rfind("--", 0) == 0 ? opt + " wants a value" : "unknown argument " + opt;
             return false;
         }
-        const std::u16string& val = args[++i];
-        if (opt == "--font") {
-            s.Font = val;
-            continue;
-        }
-        if (opt == "--drawing") {
-            s.ZumenFile = val;
-            continue;
-        }
-        if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH)) continue;
-        std::vector<double> v;
-        if (!ParseNumbers(val, v)) {
-            error = opt + ": not a number: " + Utf16ToUtf8(val);
-            return false;
-        }
-        if (opt == "--p1" || opt == "--p2" || opt == "--p3") {
-            if (!Want(v, 2, opt, error)) return false;
-            int32_t k = opt[3] - '1';
-            s.P[k][0] = v[0];
-            s.P[k][1] = v[1];
-        } else if (opt == "--angle") {
-            if (!Want(v, 1, opt, error)) return false;
-            s.Angle = v[0];
-        } else if (opt == "--scale" || opt == "--scales") {
-            if (!Want(v, opt == "--scale" ? 1 : 16, opt, error)) return false;
-            for (int32_t g = 0; g < 16; ++g) {
-                double sc = v[v.size() == 1 ? 0 : static_cast<size_t>(g)];
-                if (!(sc > 0)) {
-                    error = opt + ": a scale must be above 0";
-                    return false;
-                }
-                s.Scales[g] = sc;
-            }
-        } else if (opt == "--sheet") {
-            if (!Want(v, 2, opt + " (A0..A4 or W,H)", error)) return false;
-            s.SheetW = v[0];
-            s.SheetH = v[1];
-        } else if (opt == "--free") {
-            if (!Want(v, 4, opt + " (W,H,D,C)", error)) return false;
-            s.Free = {v[0], v[1], v[2], static_cast<int32_t>(v[3])};
-        } else {
-            struct {
-                const char* name;
-                int32_t* field;
-                double lo, hi;
-            } ints[] = {
-                {"--text-type", &s.TextType, 0, 10}, {"--lgroup", &s.LGrp, 0, 15}, {"--layer", &s.Lay, 0, 15},
-                {"--color", &s.Col, 0, 1000},        {"--ltype", &s.Ltp, 0, 1000}, {"--width", &s.Wid, 0, 30000},
-            };
-            bool known = false;
-            for (const auto& f : ints) {
-                if (opt != f.name) continue;
-                known = true;
-                if (!Want(v, 1, opt, error)) return false;
-                if (!WholeIn(v[0], f.lo, f.hi)) {
-                    error = opt + " wants a whole number from " + Num(f.lo) + " to " + Num(f.hi);
-                    return false;
-                }
-                *f.field = static_cast<int32_t>(v[0]);
-            }
-            if (!known) {
-                error = "unknown option " + opt;
-                return false;
-            }
-        }
+        if (!SetOption(opt, args[++i], s, given, error)) return false;
     }
-    return true;
+    return CheckPoints(s, given, error);
 }
 
 int32_t CmdPrepare(const std::vector<std::u16string>& args) {
@@ -201,9 +276,10 @@ int32_t CmdPrepare(const std::vector<std::u16string>& args) {
         Complain("jwhost prepare: cannot write " + Utf16ToUtf8(fn) + "\n");
         return 1;
     }
+    std::string points;
+    for (const auto& [no, xy] : SentPoints(s)) points += " (" + Num(xy[0]) + ", " + Num(xy[1]) + ")";
     Say("wrote " + Utf16ToUtf8(fn) + " (" + std::to_string(HostLines(s).size()) + " lines, " +
-        (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points (" + Num(s.P[0][0]) + ", " +
-        Num(s.P[0][1]) + ") (" + Num(s.P[1][0]) + ", " + Num(s.P[1][1]) + ") (" + Num(s.P[2][0]) + ", " +
-        Num(s.P[2][1]) + "), scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");
+        (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points" + points +
+        ", scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");
     return 0;
 }
