@@ -170,8 +170,8 @@ void PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFi
 // the drawing.
 void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fit, UINT dpi) {
     const int side = std::min(area.right - area.left, area.bottom - area.top) * kDetailPercent / 100;
-    TDrawFit near;
-    if (side < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, side, near)) return;
+    TDrawFit closer;
+    if (side < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, side, closer)) return;
     const RECT box{area.right - side - Scale(kPaneGap, dpi), area.bottom - side - Scale(kPaneGap, dpi),
                    area.right - Scale(kPaneGap, dpi), area.bottom - Scale(kPaneGap, dpi)};
     HPEN frame = CreatePen(PS_SOLID, 1, kDetailFrameColor);
@@ -184,7 +184,7 @@ void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fi
         Rectangle(dc, static_cast<int>(cx) - half, static_cast<int>(cy) - half, static_cast<int>(cx) + half + 1,
                   static_cast<int>(cy) + half + 1);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    PaintDrawing(dc, box, p.List, near, dpi);
+    PaintDrawing(dc, box, p.List, closer, dpi);
     SelectObject(dc, frame);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);

@@ -226,20 +226,20 @@ TEST(PreviewPaint, CloserLookOnlyWhereTextsAreTooSmall) {
     for (const auto& r : rows) {
         TDrawFit drawing;
         drawing.PxPerUnit = r.drawingPx;
-        TDrawFit near;
-        ASSERT_EQ(FitDetail(d, drawing, 120, near), r.shown) << r.drawingPx;
+        TDrawFit closer;
+        ASSERT_EQ(FitDetail(d, drawing, 120, closer), r.shown) << r.drawingPx;
         if (!r.shown) continue;
-        EXPECT_DOUBLE_EQ(near.PxPerUnit, 0.1);  // 120 px for 1200 units
-        EXPECT_DOUBLE_EQ(near.X(1000), 60);
-        EXPECT_DOUBLE_EQ(near.Y(400), 60);
-        EXPECT_DOUBLE_EQ(near.X(1600), 120);
+        EXPECT_DOUBLE_EQ(closer.PxPerUnit, 0.1);  // 120 px for 1200 units
+        EXPECT_DOUBLE_EQ(closer.X(1000), 60);
+        EXPECT_DOUBLE_EQ(closer.Y(400), 60);
+        EXPECT_DOUBLE_EQ(closer.X(1600), 120);
     }
     TDrawFit drawing;
     drawing.PxPerUnit = 0.001;
-    TDrawFit near;
-    EXPECT_FALSE(FitDetail(TPreviewDetail{}, drawing, 120, near)) << "no detail";
+    TDrawFit closer;
+    EXPECT_FALSE(FitDetail(TPreviewDetail{}, drawing, 120, closer)) << "no detail";
     d.Half = 1e-320;
-    EXPECT_FALSE(FitDetail(d, drawing, 120, near)) << "a window no double can scale up";
+    EXPECT_FALSE(FitDetail(d, drawing, 120, closer)) << "a window no double can scale up";
 }
 
 }  // namespace
