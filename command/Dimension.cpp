@@ -421,3 +421,18 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     if (feet.empty()) return TBuildResult::ZeroLength;
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, jg, feet, theta, s, scale); });
 }
+
+bool DimensionFocusPoint(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double& x, double& y) {
+    if (IsCircular(kind)) {
+        const TPt p2 = IndicatedPoint(jg, 2);
+        x = p2.x;
+        y = p2.y;
+        return true;
+    }
+    const std::vector<TFoot> feet =
+        KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
+    if (feet.empty()) return false;
+    x = feet[1].A.x;
+    y = feet[1].A.y;
+    return true;
+}

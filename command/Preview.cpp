@@ -4,6 +4,9 @@
 // drawing list. The dialog's own data object and the exchange file are never touched.
 #include "Preview.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DimChecks.h"
 #include "Dimension.h"
 
@@ -45,6 +48,19 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
     to.LayName = from.LayName;
 }
 
+// Around the focus point, wide enough to hold a few lines of the value text and both end
+// marks at a size that can be read.
+TPreviewDetail DetailOf(const TJGdata& host, const TDimSnapshot& s, TDimKind kind) {
+    TPreviewDetail d;
+    const double scale = CurrentScale(host);
+    d.TextHeight = ChooseTextType(s.TextType, host).H * scale;
+    const double half =
+        std::max({4 * d.TextHeight, 2 * EndExtent(s.StartMark, s, scale), 2 * EndExtent(s.EndMark, s, scale)});
+    if (!std::isfinite(half) || half <= 0 || !DimensionFocusPoint(host, s, kind, d.X, d.Y)) return TPreviewDetail{};
+    d.Half = half;
+    return d;
+}
+
 }  // namespace
 
 TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
@@ -62,7 +78,8 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     Scratch.DataInit();
     CopyHostState(host, Scratch);
     Scratch.S_Init();
-    const TBuildResult built = BuildDimension(Scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
+    const TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
+    const TBuildResult built = BuildDimension(Scratch, snapshot, kind);
     if (built != TBuildResult::Drawn) {
         p.Message = RefusalMessage(built);
         return p;
@@ -78,8 +95,10 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     CopyHostState(host, Reader);
     Reader.ReadTempText(answer);
     p.List = MakeDrawList(Reader, 0, true);
+    // A chain's value texts one after another, as its spans run.
     for (const TDrawItem& it : p.List.Items)
-        if (it.Kind == TDrawKind::Text) p.ValueText = it.Text;
+        if (it.Kind == TDrawKind::Text) p.ValueText += (p.ValueText.empty() ? u"" : u"\u3000") + it.Text;
+    p.Detail = DetailOf(host, snapshot, kind);
     return p;
 }
 

@@ -1,21 +1,22 @@
 // The preview pane: paints a TPreview with GDI. The drawing list is the one jwhost
-// render turns into SVG, here fitted into the pane on white in the host's colours;
-// below it one line with the value text as it will be written. Painted into a memory
-// bitmap first, so that a redraw on every keystroke does not flicker.
+// render turns into SVG, here fitted into the pane on white in the host's colours and
+// handed to GDI cut to the pane (PreviewPaint); below it one line with the value text as
+// it will be written. Painted into a memory bitmap first, so that a redraw on every
+// keystroke does not flicker.
 #include "Preview_win.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
+#include "PreviewPaint.h"
 
 namespace {
 
 constexpr wchar_t kPaneClass[] = L"THdimPreview";
 constexpr int kPaneGap = 4;      // between the design area and the pane, and around it
 constexpr int kDrawMargin = 12;  // free pixels around the drawing
+constexpr int kClipGuard = 16;   // shapes are cut this far beyond the drawing's area, past any pen's width
 constexpr int kValueLineHeight = 22;
 constexpr COLORREF kMessageColor = RGB(160, 0, 0);
 
@@ -35,14 +36,6 @@ HFONT UiFont(UINT dpi) {
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }
 
-// Pixel coordinates of the drawing, clamped so that GDI's 32-bit arithmetic holds.
-POINT Px(const TDrawFit& fit, const TDrawPt& p, const RECT& area) {
-    auto clampPx = [](double v) {
-        return static_cast<LONG>(std::lround(std::clamp(std::isfinite(v) ? v : 0, -1e7, 1e7)));
-    };
-    return POINT{area.left + clampPx(fit.X(p.x)), area.top + clampPx(fit.Y(p.y))};
-}
-
 // A pen of the item's colour and line type, dpi-scaled like the rest of the dialog.
 HPEN PenFor(const TDrawItem& it, UINT dpi) {
     const int width = std::max(1, Scale(it.WidthPx > 0 ? static_cast<int>(it.WidthPx) : 1, dpi));
@@ -56,38 +49,30 @@ HPEN PenFor(const TDrawItem& it, UINT dpi) {
     return ExtCreatePen(kind | PS_SOLID, width, &lb, 0, nullptr);
 }
 
-// The text in the host's font at its height, each character advanced by its width plus
-// spacing (half of that for half-width characters), as the host lays it out.
-void PaintText(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area) {
-    const double s = fit.PxPerUnit;
-    const int height = static_cast<int>(std::lround(it.Height * s));
-    if (height < 1 || height > 4000 || it.Text.empty()) return;
-    const int tenths = static_cast<int>(std::lround(it.Angle * 10));
-    HFONT font =
-        CreateFontW(-height, std::max(1, static_cast<int>(std::lround(it.Width * s / 2))), tenths, tenths, FW_NORMAL,
-                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, it.Font.empty() ? L"MS Gothic" : W(it.Font));
+std::vector<POINT> Points(const std::vector<TPixel>& px) {
+    std::vector<POINT> pts;
+    pts.reserve(px.size());
+    for (const TPixel& p : px) pts.push_back(POINT{p.x, p.y});
+    return pts;
+}
+
+// The text in the host's font, laid out by PreviewPaint.
+void PaintText(HDC dc, const TPaintCmd& c, const TDrawItem& it) {
+    HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             it.Font.empty() ? L"MS Gothic" : W(it.Font));
     HGDIOBJ old = SelectObject(dc, font);
-    std::vector<INT> dx(it.Text.size(), 0);
-    double at = 0, placed = 0;
-    for (size_t i = 0; i < it.Text.size(); ++i) {
-        const char16_t c = it.Text[i];
-        if (c >= 0xDC00 && c <= 0xDFFF && i > 0) continue;  // the second half of a pair takes no room
-        at += (IsHalfWidthUnit(c) ? 0.5 : 1.0) * (it.Width + it.Spacing) * s;
-        dx[i] = static_cast<INT>(std::lround(at - placed));
-        placed += dx[i];
-    }
+    std::vector<INT> dx(c.Dx.begin(), c.Dx.end());
     SetTextColor(dc, Ref(it.Fill >= 0 ? it.Fill : it.Stroke));
     SetTextAlign(dc, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
-    const POINT p = Px(fit, it.P[0], area);
-    ExtTextOutW(dc, p.x, p.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
+    ExtTextOutW(dc, c.At.x, c.At.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
     SelectObject(dc, old);
     DeleteObject(font);
 }
 
 // An indicated point: a small red ring and cross with its number.
-void PaintIPoint(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area, UINT dpi) {
-    const POINT p = Px(fit, it.C, area);
+void PaintIPoint(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
+    const POINT p{c.At.x, c.At.y};
     const int r = Scale(4, dpi), a = Scale(7, dpi);
     Ellipse(dc, p.x - r, p.y - r, p.x + r + 1, p.y + r + 1);
     MoveToEx(dc, p.x - a, p.y, nullptr);
@@ -101,55 +86,33 @@ void PaintIPoint(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& a
     TextOutW(dc, p.x + r, p.y + r, label.c_str(), static_cast<int>(label.size()));
 }
 
-void PaintItem(HDC dc, const TDrawItem& it, const TDrawFit& fit, const RECT& area, UINT dpi) {
+void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
     HPEN pen = PenFor(it, dpi);
     HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
-    std::vector<POINT> pts;
-    pts.reserve(it.P.size());
-    for (const TDrawPt& p : it.P) pts.push_back(Px(fit, p, area));
-    const int n = static_cast<int>(pts.size());
-    switch (it.Kind) {
-        case TDrawKind::Line:
-            MoveToEx(dc, pts[0].x, pts[0].y, nullptr);
-            LineTo(dc, pts[1].x, pts[1].y);
+    switch (c.Op) {
+        case TPaintOp::Lines: {
+            const std::vector<POINT> pts = Points(c.P);
+            const std::vector<DWORD> counts(c.Counts.begin(), c.Counts.end());
+            PolyPolyline(dc, pts.data(), counts.data(), static_cast<DWORD>(counts.size()));
             break;
-        case TDrawKind::Poly:
-            if (it.Closed)
-                Polygon(dc, pts.data(), n);
-            else
-                Polyline(dc, pts.data(), n);
-            break;
-        case TDrawKind::Ellipse: Polygon(dc, pts.data(), n); break;
-        case TDrawKind::Arc: Polyline(dc, pts.data(), n); break;
-        case TDrawKind::Region: {
-            std::vector<INT> counts;
-            size_t from = 0;
-            for (size_t to : it.Runs) {
-                counts.push_back(static_cast<INT>(to - from));
-                from = to;
-            }
-            counts.push_back(static_cast<INT>(pts.size() - from));
+        }
+        case TPaintOp::Fill: {
+            const std::vector<POINT> pts = Points(c.P);
+            const std::vector<INT> counts(c.Counts.begin(), c.Counts.end());
             SetPolyFillMode(dc, ALTERNATE);
             PolyPolygon(dc, pts.data(), counts.data(), static_cast<int>(counts.size()));
             break;
         }
-        case TDrawKind::Circle: {
-            const POINT c = Px(fit, it.C, area);
-            const int r = std::max(1, static_cast<int>(std::lround(std::min(it.R * fit.PxPerUnit, 1e7))) +
-                                          Scale(static_cast<int>(it.RadiusPx), dpi));
-            Ellipse(dc, c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-            break;
-        }
-        case TDrawKind::Square: {
-            const POINT c = Px(fit, it.C, area);
+        case TPaintOp::Ellipse: Ellipse(dc, c.At.x - c.R, c.At.y - c.R, c.At.x + c.R + 1, c.At.y + c.R + 1); break;
+        case TPaintOp::Square: {
             const int a = Scale(static_cast<int>(kDrawBlockPx), dpi);
-            Rectangle(dc, c.x - a, c.y - a, c.x + a + 1, c.y + a + 1);
+            Rectangle(dc, c.At.x - a, c.At.y - a, c.At.x + a + 1, c.At.y + a + 1);
             break;
         }
-        case TDrawKind::Text: PaintText(dc, it, fit, area); break;
-        case TDrawKind::IPoint: PaintIPoint(dc, it, fit, area, dpi); break;
+        case TPaintOp::Text: PaintText(dc, c, it); break;
+        case TPaintOp::IPoint: PaintIPoint(dc, c, it, dpi); break;
     }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
@@ -206,9 +169,16 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     } else {
         const TDrawFit fit =
             FitDrawList(p.List, area.right - area.left, area.bottom - area.top, Scale(kDrawMargin, dpi));
+        // GDI's time follows what it is given, seen or not: it gets the visible part alone.
+        const TPaintArea cut{static_cast<double>(area.left),
+                             static_cast<double>(area.top),
+                             static_cast<double>(area.right),
+                             static_cast<double>(area.bottom),
+                             static_cast<double>(Scale(kClipGuard, dpi)),
+                             static_cast<int32_t>(dpi)};
         HRGN clip = CreateRectRgnIndirect(&area);
         SelectClipRgn(dc, clip);
-        for (const TDrawItem& it : p.List.Items) PaintItem(dc, it, fit, area, dpi);
+        for (const TPaintCmd& c : MakePaintCommands(p.List, fit, cut)) PaintCommand(dc, c, p.List.Items[c.Item], dpi);
         SelectClipRgn(dc, nullptr);
         DeleteObject(clip);
         SelectObject(dc, ui);

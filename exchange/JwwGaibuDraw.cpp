@@ -304,7 +304,9 @@ TDrawList MakeDrawList(TJGdata& jg, int32_t firstEnt, bool marks) {
     return list;
 }
 
-TDrawBox DrawExtent(const TDrawList& list, double px) {
+TDrawBox DrawExtent(const TDrawList& list, double unitsPerPx) {
+    // A pixel wider than any double is no size for a mark: count the marks as points.
+    const double px = std::isfinite(unitsPerPx) ? unitsPerPx : 0;
     TBoxer b;
     for (const TDrawItem& it : list.Items) {
         for (const TDrawPt& p : it.P) b.Add(p.x, p.y);
@@ -344,8 +346,9 @@ TDrawFit FitDrawList(const TDrawList& list, double w, double h, double margin) {
     for (int32_t pass = 0; pass < 2; ++pass) {
         box = DrawExtent(list, px);
         if (box.Empty()) break;
-        const double bw = box.maxX - box.minX, bh = box.maxY - box.minY;
-        double s = std::min(bw > kEps ? aw / bw : HUGE_VAL, bh > kEps ? ah / bh : HUGE_VAL);
+        // Half extents: from -1e308 to 1e308 is more than a double holds, half of it is not.
+        const double hw = box.maxX / 2 - box.minX / 2, hh = box.maxY / 2 - box.minY / 2;
+        double s = std::min(hw > kEps / 2 ? aw / 2 / hw : HUGE_VAL, hh > kEps / 2 ? ah / 2 / hh : HUGE_VAL);
         if (!std::isfinite(s) || s <= 0) s = 1;  // one point, or too large to tell apart
         fit.PxPerUnit = s;
         px = 1 / s;

@@ -8,17 +8,9 @@
 
 namespace {
 
-struct TCase {
-    const char* name;
-    TDimKind kind;
-    const char* host;
-    std::function<void(TDimState&)> dialog;
-    std::vector<std::string> want;  // empty: refused as a dimension of length zero
-};
-
 // Expected answers worked out separately, step by step in double arithmetic, by
 // tests/gen/dimension_expected.py.
-const TCase kChainCases[] = {
+const TKindCase kChainCases[] = {
     {"ChainLineArrows",
      TDimKind::Horizontal,
      "cn1\nhk 0\nhp1 0 0\nhp2 1000 0\nhp3 500 400\nhp4 2500 150\nhp5 3000 -80\n",
@@ -1683,28 +1675,7 @@ const TCase kChainCases[] = {
      {}},
 };
 
-// Each case through the dialog as the user meets it: shown on the host's file, OK, the
-// answer written; a refused one leaves the file as the host wrote it.
-void RunCases(const TCase* cases, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        const TCase& c = cases[i];
-        SCOPED_TRACE(c.name);
-        TDimRun run(c.host, c.kind);
-        c.dialog(run.Form);
-        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
-        run.Window.Log.clear();
-        run.Confirm();
-        if (c.want.empty()) {
-            const std::vector<std::u16string> refused = {u"close", u"question " + std::u16string(kZeroLengthMessage)};
-            EXPECT_EQ(run.Window.Log, refused);
-            EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
-        } else {
-            ExpectLines(run.Answer(), c.want);
-        }
-    }
-}
-
-TEST_F(DimensionTest, ChainCases) { RunCases(kChainCases, std::size(kChainCases)); }
+TEST_F(DimensionTest, ChainCases) { RunKindCases(kChainCases, std::size(kChainCases)); }
 
 }  // namespace
 

@@ -87,21 +87,13 @@ TEST_F(DimensionTest, ZeroLengthRefusedPerCommand) {
     }
 }
 
-struct TKindCase {
-    const char* name;
-    TDimKind kind;
-    const char* host;
-    std::function<void(TDimDialog&)> dialog;
-    std::vector<std::string> want;
-};
-
 // Expected answers worked out separately, step by step in double arithmetic, by
 // tests/gen/dimension_expected.py.
 const TKindCase kKindCases[] = {
     {"VerticalAxis0",
      TDimKind::Vertical,
      "cn1\nhk 0\nhp1 0 0\nhp2 20 100\nhp3 -30 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -132,7 +124,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis30",
      TDimKind::Vertical,
      "cn1\nhk 30\nhp1 0 0\nhp2 40 80\nhp3 -30 20\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -163,7 +155,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis90",
      TDimKind::Vertical,
      "cn1\nhk 90\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -194,7 +186,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis180MarkersAsDimension",
      TDimKind::Vertical,
      "cn1\nhk 180\nhp1 10 -5\nhp2 -20 -70\nhp3 30 0\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.AsDimEntity.Checked = true;
          f.StartMark.ItemIndex = 7;
          f.EndMark.ItemIndex = 1;
@@ -223,7 +215,7 @@ const TKindCase kKindCases[] = {
     {"VerticalAxis300Scaled",
      TDimKind::Vertical,
      "hs 1 1 20 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 300\nhp1 0 0\nhp2 500 -800\nhp3 600 100\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -258,7 +250,7 @@ const TKindCase kKindCases[] = {
     {"AlignedFirstQuadrant",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 0 0\nhp2 80 60\nhp3 10 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -289,7 +281,7 @@ const TKindCase kKindCases[] = {
     {"AlignedReversedPick",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 80 60\nhp2 0 0\nhp3 10 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -320,7 +312,7 @@ const TKindCase kKindCases[] = {
     {"AlignedSecondQuadrantAxisIgnored",
      TDimKind::Aligned,
      "cn1\nhk 30\nhp1 10 10\nhp2 -50 40\nhp3 0 -20\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -351,7 +343,7 @@ const TKindCase kKindCases[] = {
     {"AlignedThirdQuadrantReversedArrows",
      TDimKind::Aligned,
      "cn1\nhk 0\nhp1 0 0\nhp2 -3 -4\nhp3 5 -5\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -386,7 +378,7 @@ const TKindCase kKindCases[] = {
     {"AlignedFourthQuadrantMetres",
      TDimKind::Aligned,
      "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 3000 -4000\nhp3 2000 1000\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.Unit.ItemIndex = 1;
          f.AddUnit.Checked = true;
          f.FullWidth.Checked = true;
@@ -421,15 +413,7 @@ const TKindCase kKindCases[] = {
      }},
 };
 
-TEST_F(DimensionTest, VerticalAndAlignedAnswerLines) {
-    for (const TKindCase& c : kKindCases) {
-        SCOPED_TRACE(c.name);
-        TDimRun run(c.host, c.kind);
-        c.dialog(run.Form);
-        run.Confirm();
-        ExpectLines(run.Answer(), c.want);
-    }
-}
+TEST_F(DimensionTest, VerticalAndAlignedAnswerLines) { RunKindCases(kKindCases, std::size(kKindCases)); }
 
 std::vector<double> Numbers(const std::string& line) {
     std::istringstream in(line);

@@ -13,7 +13,7 @@ namespace {
 struct TDimCase {
     const char* name;
     const char* host;
-    std::function<void(TDimDialog&)> dialog;
+    std::function<void(TDimState&)> dialog;
     std::vector<std::string> want;
 };
 
@@ -22,7 +22,7 @@ struct TDimCase {
 const TDimCase kCases[] = {
     {"AxisAngle0",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -52,7 +52,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle90",
      "cn1\nhk 90\nhp1 0 0\nhp2 0 100\nhp3 -20 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -82,7 +82,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle135",
      "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -112,7 +112,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle180",
      "cn1\nhk 180\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -142,7 +142,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle225",
      "cn1\nhk 225\nhp1 10 10\nhp2 -40 -60\nhp3 0 -50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -172,7 +172,7 @@ const TDimCase kCases[] = {
      }},
     {"AxisAngle300",
      "cn1\nhk 300\nhp1 0 0\nhp2 50 -80\nhp3 60 10\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -202,7 +202,7 @@ const TDimCase kCases[] = {
      }},
     {"PickBelowPoints",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 -30\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -232,7 +232,7 @@ const TDimCase kCases[] = {
      }},
     {"PickLevelWithStart",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -261,7 +261,7 @@ const TDimCase kCases[] = {
      }},
     {"PickLevelWithStartLongerOvershoot",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 0\n",
-     [](TDimDialog& f) { f.ExtOver.Text = u"3"; },
+     [](TDimState& f) { f.ExtOver.Text = u"3"; },
      {
          "lg2",
          "ly5",
@@ -291,7 +291,7 @@ const TDimCase kCases[] = {
      }},
     {"ReversedArrows",
      "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -325,7 +325,7 @@ const TDimCase kCases[] = {
      }},
     {"ReversedWithoutOvershoot",
      "cn1\nhk 0\nhp1 0 0\nhp2 5 0\nhp3 2 50\n",
-     [](TDimDialog& f) { f.ReverseOverrun.Text = u"0"; },
+     [](TDimState& f) { f.ReverseOverrun.Text = u"0"; },
      {
          "lg2",
          "ly5",
@@ -355,7 +355,7 @@ const TDimCase kCases[] = {
      }},
     {"ExtentsEqualLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 2.5 0\nhp3 1 10\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 2;
          f.EndMark.ItemIndex = 2;
      },
@@ -384,7 +384,7 @@ const TDimCase kCases[] = {
      }},
     {"ExtentsAboveLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 2.4 0\nhp3 1 10\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 2;
          f.EndMark.ItemIndex = 2;
      },
@@ -417,7 +417,7 @@ const TDimCase kCases[] = {
      }},
     {"MarkersMagnified",
      "cn1\nhk 0\nhp1 0 50\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 7;
          f.EndMark.ItemIndex = 6;
          f.MarkScale.Text = u"2";
@@ -446,7 +446,7 @@ const TDimCase kCases[] = {
      }},
     {"SecondTriangleIsCode11",
      "cn1\nhk 30\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 11;
          f.EndMark.ItemIndex = 1;
      },
@@ -475,7 +475,7 @@ const TDimCase kCases[] = {
      }},
     {"DiagonalMarkersReversed",
      "cn1\nhk 0\nhp1 0 0\nhp2 3.5 0\nhp3 1 10\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 8;
          f.EndMark.ItemIndex = 10;
      },
@@ -508,7 +508,7 @@ const TDimCase kCases[] = {
      }},
     {"DiagonalMarkersFit",
      "cn1\nhk 0\nhp1 0 0\nhp2 3.6 0\nhp3 1 10\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 8;
          f.EndMark.ItemIndex = 10;
      },
@@ -537,7 +537,7 @@ const TDimCase kCases[] = {
      }},
     {"DimensionEntity",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.AsDimEntity.Checked = true; },
+     [](TDimState& f) { f.AsDimEntity.Checked = true; },
      {
          "lg2",
          "ly5",
@@ -565,7 +565,7 @@ const TDimCase kCases[] = {
      }},
     {"DimensionEntityAt135",
      "cn1\nhk 135\nhp1 0 0\nhp2 100 0\nhp3 30 40\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.AsDimEntity.Checked = true;
          f.StartMark.ItemIndex = 5;
      },
@@ -595,7 +595,7 @@ const TDimCase kCases[] = {
     {"CurrentTypeNumbered",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
+     [](TDimState& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -626,7 +626,7 @@ const TDimCase kCases[] = {
     {"CurrentType12",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn12\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
+     [](TDimState& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -658,7 +658,7 @@ const TDimCase kCases[] = {
     {"CurrentTypeFree",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.TextType.ItemIndex = 0; },
+     [](TDimState& f) { f.TextType.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -689,7 +689,7 @@ const TDimCase kCases[] = {
     {"ChosenTypeWhileCurrentFree",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn0 2.5 2.5 0.5 4\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.TextType.ItemIndex = 7; },
+     [](TDimState& f) { f.TextType.ItemIndex = 7; },
      {
          "lg2",
          "ly5",
@@ -721,7 +721,7 @@ const TDimCase kCases[] = {
     {"ChosenTypeOtherThanCurrent",
      "hcw 1 2 3 4 5 6 7 8 9 10\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\nhcd 0 0.25 0 0.5 0 0 1 0 0 0\nhcc 1 2 3 "
      "4 5 6 7 8 9 10\ncn4\nhk 45\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) { f.TextType.ItemIndex = 2; },
+     [](TDimState& f) { f.TextType.ItemIndex = 2; },
      {
          "lg2",
          "ly5",
@@ -751,7 +751,7 @@ const TDimCase kCases[] = {
      }},
     {"WidthLines",
      "lw3\nlw5\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -782,7 +782,7 @@ const TDimCase kCases[] = {
      }},
     {"WidthOutOfRange",
      "lw40000\ncn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -813,7 +813,7 @@ const TDimCase kCases[] = {
      }},
     {"LayerGroupScale",
      "hs 1 1 50 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 30\nhp1 0 0\nhp2 1000 200\nhp3 500 500\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -843,7 +843,7 @@ const TDimCase kCases[] = {
      }},
     {"ScaledMarkersReversed",
      "hs 1 1 10 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 80\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.StartMark.ItemIndex = 1;
          f.EndMark.ItemIndex = 9;
          f.MarkScale.Text = u"1.5";
@@ -877,7 +877,7 @@ const TDimCase kCases[] = {
      }},
     {"MetresFullWidthPrefixSuffix",
      "cn1\nhk 0\nhp1 0 0\nhp2 1234.5678 0\nhp3 100 30\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.Unit.ItemIndex = 1;
          f.AddUnit.Checked = true;
          f.FullWidth.Checked = true;
@@ -915,7 +915,7 @@ const TDimCase kCases[] = {
      }},
     {"GroupedZerosShown",
      "cn1\nhk 90\nhp1 0 0\nhp2 0 2000.25\nhp3 -10 0\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.GroupThousands.Checked = true;
          f.ZeroShow.ItemIndex = 1;
          f.Precision.ItemIndex = 1;
@@ -952,7 +952,7 @@ const TDimCase kCases[] = {
      }},
     {"JapanesePrefixBlankSuffix",
      "cn1\nhk 0\nhp1 0 0\nhp2 100 20\nhp3 50 50\n",
-     [](TDimDialog& f) {
+     [](TDimState& f) {
          f.Prefix.Text = u"全長 ";
          f.Suffix.Text = u"　 ";
          f.Precision.ItemIndex = 8;
@@ -986,7 +986,7 @@ const TDimCase kCases[] = {
      }},
     {"TinyLength",
      "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
-     [](TDimDialog&) {},
+     [](TDimState&) {},
      {
          "lg2",
          "ly5",
@@ -1020,7 +1020,7 @@ const TDimCase kCases[] = {
      }},
     {"TinyLengthZerosShown",
      "cn1\nhk 0\nhp1 0 0\nhp2 0.0004 0\nhp3 0 10\n",
-     [](TDimDialog& f) { f.ZeroShow.ItemIndex = 1; },
+     [](TDimState& f) { f.ZeroShow.ItemIndex = 1; },
      {
          "lg2",
          "ly5",
@@ -1054,7 +1054,7 @@ const TDimCase kCases[] = {
      }},
     {"RoundHalfUpNoDecimals",
      "cn1\nhk 0\nhp1 0 0\nhp2 1234.5 0\nhp3 0 10\n",
-     [](TDimDialog& f) { f.Precision.ItemIndex = 0; },
+     [](TDimState& f) { f.Precision.ItemIndex = 0; },
      {
          "lg2",
          "ly5",
@@ -1271,32 +1271,46 @@ TEST(DimensionParts, TextNeverReadsUpsideDown) {
     for (const auto& r : rows) EXPECT_NEAR(TextAngleDeg(r.theta), r.want, 1e-9) << "row " << &r - rows;
 }
 
+// The room each end style takes: arrow length 3, angle 15, marker magnification 2, at
+// scales 1 and 10; line arrows are never magnified, no style takes no room. Values from
+// tests/gen/dimension_expected.py.
 TEST(DimensionParts, EndExtents) {
     TDimSnapshot s;
     s.ArrowLength = 3;
     s.ArrowAngle = 15;
     s.MarkScale = 2;
-    const double arrow = 3 * std::cos(15 / 180.0 * 3.141592653589793);
     struct {
         int32_t style;
         double scale, want;
     } rows[] = {
-        {0, 1, arrow},  // line arrows are never magnified
-        {0, 10, arrow * 10},
-        {1, 1, 15},
-        {6, 1, 15},
-        {9, 1, 15},
-        {11, 1, 15},
-        {2, 1, 2.5},
-        {3, 1, 2.5},
-        {4, 1, 2.5},
-        {5, 1, 2.5},
-        {7, 1, 2.5},
-        {7, 10, 25},
-        {8, 1, 1.25 * std::sqrt(2.0) * 2},
-        {10, 1, 1.25 * std::sqrt(2.0) * 2},
-        {12, 1, 0},
-        {-1, 1, 0},  // no end mark, no room
+        {-1, 1.0, 0.0},
+        {-1, 10.0, 0.0},
+        {0, 1.0, 2.897777478867205},
+        {0, 10.0, 28.97777478867205},
+        {1, 1.0, 15.0},
+        {1, 10.0, 150.0},
+        {2, 1.0, 2.5},
+        {2, 10.0, 25.0},
+        {3, 1.0, 2.5},
+        {3, 10.0, 25.0},
+        {4, 1.0, 2.5},
+        {4, 10.0, 25.0},
+        {5, 1.0, 2.5},
+        {5, 10.0, 25.0},
+        {6, 1.0, 15.0},
+        {6, 10.0, 150.0},
+        {7, 1.0, 2.5},
+        {7, 10.0, 25.0},
+        {8, 1.0, 3.5355339059327378},
+        {8, 10.0, 35.35533905932738},
+        {9, 1.0, 15.0},
+        {9, 10.0, 150.0},
+        {10, 1.0, 3.5355339059327378},
+        {10, 10.0, 35.35533905932738},
+        {11, 1.0, 15.0},
+        {11, 10.0, 150.0},
+        {12, 1.0, 0.0},
+        {12, 10.0, 0.0},
     };
     for (const auto& r : rows) EXPECT_DOUBLE_EQ(EndExtent(r.style, s, r.scale), r.want) << "row " << &r - rows;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "DimDialog.h"
+#include "Dimension.h"
 #include "DimSettingsFile.h"
 #include "ExeFiles.h"
 #include "MyFunc.h"
@@ -106,3 +108,35 @@ class DimensionTest : public ::testing::Test {
 
 // The preview of the dialog as it stands.
 inline TPreview PreviewOf(const TDimDialog& d) { return MakePreview(d, d.JG.get(), d.Kind); }
+
+// One whole answer of a command: the host's file, the dialog's settings, the answer's
+// lines (empty: refused as a dimension of length zero), expected from
+// tests/gen/dimension_expected.py.
+struct TKindCase {
+    const char* name;
+    TDimKind kind;
+    const char* host;
+    std::function<void(TDimState&)> dialog;
+    std::vector<std::string> want;
+};
+
+// Each case through the dialog as the user meets it: shown on the host's file, OK, the
+// answer written; a refused one leaves the file as the host wrote it.
+inline void RunKindCases(const TKindCase* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const TKindCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        TDimRun run(c.host, c.kind);
+        c.dialog(run.Form);
+        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Window.Log.clear();
+        run.Confirm();
+        if (c.want.empty()) {
+            const std::vector<std::u16string> refused = {u"close", u"question " + std::u16string(kZeroLengthMessage)};
+            EXPECT_EQ(run.Window.Log, refused);
+            EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
+        } else {
+            ExpectLines(run.Answer(), c.want);
+        }
+    }
+}

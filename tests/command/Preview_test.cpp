@@ -161,6 +161,37 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
     }
 }
 
+// A chain and a radius draw what OK writes; the closer look is centred on the chain's
+// first inner point (the foot of point 2 on the line through point 3) and on the point on
+// the circle, four text heights each way (text type 3: 3 mm at 1:50).
+TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
+    const struct {
+        TDimKind kind;
+        const char* points;
+        double x, y;
+        std::u16string values;
+    } rows[] = {
+        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 1000 -30\r\nhp3 500 400\r\nhp4 2500 150\r\n", 1000, 400,
+         u"1000\u30001500"},
+        {TDimKind::Vertical, "hp1 0 0\r\nhp2 40 700\r\nhp3 -300 0\r\nhp5 0 2000\r\n", -300, 700, u"700\u30001300"},
+        {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 300, 400, u"500"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.points);
+        TPreviewRun run("hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n" + std::string(r.points),
+                        r.kind);
+        run.Form.Prefix.Text.clear();
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        ExpectSameAsAnswer(p, run.AnswerList());
+        EXPECT_EQ(p.ValueText, r.values);
+        EXPECT_NEAR(p.Detail.X, r.x, 1e-9);
+        EXPECT_NEAR(p.Detail.Y, r.y, 1e-9);
+        EXPECT_DOUBLE_EQ(p.Detail.TextHeight, 150);
+        EXPECT_DOUBLE_EQ(p.Detail.Half, 600);
+    }
+}
+
 TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
     struct {
         const char* name;

@@ -575,6 +575,14 @@ def print_rows(rows, with_kind):
             print('         %s,' % cpp_str(l))
         print('     }},')
 
+# The room each end style takes on the dimension line (Dimension_test.cpp EndExtents):
+# arrow length 3, angle 15, marker magnification 2, at scales 1 and 10.
+print('// Dimension_test.cpp EndExtents rows')
+ed = Dlg(alen='3', aang='15', mark='2')
+for k in list(range(-1, 13)):
+    for S in (1.0, 10.0):
+        print('        {%d, %s, %s},' % (k, repr(S), repr(extent(ed, k, S))))
+
 for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE):
     print(heading)
     print_rows(sections[heading], heading != KCASES)

@@ -1,0 +1,179 @@
+// The drawing list turned into the pane's paint commands: every point taken into pixels
+// by the fit, every shape cut to the area and its guard, and only then rounded to whole
+// pixels. What is left to GDI is never larger than the pane.
+#include "PreviewPaint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MyFunc.h"
+#include "PreviewClip.h"
+
+namespace {
+
+// How far an indicated point's or a block's mark reaches from its centre at 96 dpi: the
+// ring, the cross and the "P1" label beside them.
+constexpr double kMarkReachPx = 48;
+// A text whose start is farther than this from the area cannot reach into it.
+constexpr double kTextReachPx = 1e8;
+
+bool Finite(const TDrawPt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+TPixel Round(const TDrawPt& p) {
+    return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
+}
+
+// Pixels of a fixed size given at 96 dpi, as GDI's MulDiv scales them.
+int32_t AtDpi(double px96, int32_t dpi) { return static_cast<int32_t>(std::lround(std::floor(px96) * dpi / 96.0)); }
+
+struct TPainter {
+    const TDrawFit& fit;
+    const TPaintArea& area;
+    TClipBox box;
+    std::vector<TPaintCmd>& out;
+    size_t item = 0;
+
+    TDrawPt Px(const TDrawPt& p) const { return {area.Left + fit.X(p.x), area.Top + fit.Y(p.y)}; }
+    std::vector<TDrawPt> Px(const std::vector<TDrawPt>& pts) const {
+        std::vector<TDrawPt> px;
+        px.reserve(pts.size());
+        for (const TDrawPt& p : pts) px.push_back(Px(p));
+        return px;
+    }
+    // Whether a shape within d pixels of p can show.
+    bool Reaches(const TDrawPt& p, double d) const {
+        return Finite(p) && p.x >= box.Left - d && p.x <= box.Right + d && p.y >= box.Top - d && p.y <= box.Bottom + d;
+    }
+
+    TPaintCmd& Add(TPaintOp op) {
+        TPaintCmd& c = out.emplace_back();
+        c.Op = op;
+        c.Item = item;
+        return c;
+    }
+    void Runs(TPaintOp op, const std::vector<std::vector<TDrawPt>>& runs) {
+        const size_t least = op == TPaintOp::Fill ? 3 : 2;
+        TPaintCmd* c = nullptr;
+        for (const auto& run : runs) {
+            if (run.size() < least) continue;
+            if (!c) c = &Add(op);
+            for (const TDrawPt& p : run) c->P.push_back(Round(p));
+            c->Counts.push_back(static_cast<int32_t>(run.size()));
+        }
+    }
+
+    void Outline(const std::vector<TDrawPt>& pts, bool closed, bool filled) {
+        if (filled)
+            Runs(TPaintOp::Fill, {ClipRing(box, Px(pts))});
+        else
+            Runs(TPaintOp::Lines, ClipPolyline(box, Px(pts), closed));
+    }
+
+    void Region(const TDrawItem& it) {
+        std::vector<std::vector<TDrawPt>> rings;
+        size_t from = 0;
+        for (size_t k = 0; k <= it.Runs.size(); ++k) {
+            const size_t to = std::min(k < it.Runs.size() ? it.Runs[k] : it.P.size(), it.P.size());
+            if (to > from)
+                rings.push_back(ClipRing(box, Px(std::vector<TDrawPt>(it.P.begin() + from, it.P.begin() + to))));
+            from = std::max(from, to);
+        }
+        Runs(TPaintOp::Fill, rings);
+    }
+
+    // A circle centred in the cut and no larger than it goes to GDI whole, which draws it
+    // best at a cost that size allows; any other as the part that shows.
+    void Circle(const TDrawItem& it) {
+        const TDrawPt c = Px(it.C);
+        const double scaled = std::fabs(it.R * fit.PxPerUnit);
+        const int32_t fixed = AtDpi(it.RadiusPx, area.Dpi);
+        const double r = scaled + fixed;
+        if (!Finite(c) || !std::isfinite(r)) return;
+        if (!Reaches(c, r)) return;
+        const double reach = std::max(box.Right - box.Left, box.Bottom - box.Top);
+        if (Reaches(c, 0) && r <= reach) {
+            TPaintCmd& e = Add(TPaintOp::Ellipse);
+            e.At = Round(c);
+            e.R = std::max(1, static_cast<int32_t>(std::lround(scaled)) + fixed);
+            return;
+        }
+        const TCircleCut cut = ClipCircle(box, c, r, it.Fill >= 0);
+        if (!cut.Fill.empty())
+            Runs(TPaintOp::Fill, {cut.Fill});
+        else
+            Runs(TPaintOp::Lines, cut.Arcs);
+    }
+
+    // The text in the host's font at its height, each character advanced by its width plus
+    // spacing (half of that for half-width characters), as the host lays it out.
+    void Text(const TDrawItem& it) {
+        if (it.Text.empty() || it.P.size() < 4 || !std::isfinite(it.Angle)) return;
+        const double s = fit.PxPerUnit;
+        const double height = it.Height * s, width = it.Width * s / 2, advance = (it.Width + it.Spacing) * s;
+        const double most = kMaxTextPanes * std::max(box.Right - box.Left, box.Bottom - box.Top);
+        if (!(height >= 0.5 && height <= most && width <= most && std::fabs(advance) <= most)) return;
+        const std::vector<TDrawPt> corners = Px(it.P);
+        if (!std::all_of(corners.begin(), corners.end(), [&](const TDrawPt& p) { return Reaches(p, kTextReachPx); }))
+            return;
+        // Wholly beyond the area, glyphs reaching out a height from the box included.
+        double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const TDrawPt& p : corners) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        if (minX > box.Right + height || maxX < box.Left - height || minY > box.Bottom + height ||
+            maxY < box.Top - height)
+            return;
+        TPaintCmd& c = Add(TPaintOp::Text);
+        c.At = Round(corners[0]);
+        c.Height = static_cast<int32_t>(std::lround(height));
+        c.Width = std::max(1, static_cast<int32_t>(std::lround(width)));
+        c.Tenths = static_cast<int32_t>(std::lround(std::fmod(it.Angle, 360.0) * 10));
+        c.Dx.assign(it.Text.size(), 0);
+        double at = 0, placed = 0;
+        for (size_t i = 0; i < it.Text.size(); ++i) {
+            const char16_t u = it.Text[i];
+            if (u >= 0xDC00 && u <= 0xDFFF && i > 0) continue;  // the second half of a pair takes no room
+            at += (IsHalfWidthUnit(u) ? 0.5 : 1.0) * advance;
+            c.Dx[i] = static_cast<int32_t>(std::lround(at - placed));
+            placed += c.Dx[i];
+        }
+    }
+
+    void Mark(TPaintOp op, const TDrawItem& it) {
+        const TDrawPt c = Px(it.C);
+        if (!Reaches(c, kMarkReachPx * area.Dpi / 96.0)) return;
+        Add(op).At = Round(c);
+    }
+
+    void Item(const TDrawItem& it) {
+        switch (it.Kind) {
+            case TDrawKind::Line:
+                if (it.P.size() >= 2) Outline({it.P[0], it.P[1]}, false, false);
+                break;
+            case TDrawKind::Poly: Outline(it.P, it.Closed, it.Closed && it.Fill >= 0); break;
+            case TDrawKind::Ellipse: Outline(it.P, true, it.Fill >= 0); break;
+            case TDrawKind::Arc: Outline(it.P, false, false); break;
+            case TDrawKind::Region: Region(it); break;
+            case TDrawKind::Circle: Circle(it); break;
+            case TDrawKind::Text: Text(it); break;
+            case TDrawKind::Square: Mark(TPaintOp::Square, it); break;
+            case TDrawKind::IPoint: Mark(TPaintOp::IPoint, it); break;
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& fit, const TPaintArea& area) {
+    std::vector<TPaintCmd> out;
+    TPainter p{fit,
+               area,
+               {area.Left - area.Guard, area.Top - area.Guard, area.Right + area.Guard, area.Bottom + area.Guard},
+               out};
+    for (size_t i = 0; i < list.Items.size(); ++i) {
+        p.item = i;
+        p.Item(list.Items[i]);
+    }
+    return out;
+}

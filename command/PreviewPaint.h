@@ -1,0 +1,51 @@
+// PreviewPaint: the preview pane's drawing as the GDI calls to make, in whole pixels, each
+// shape cut to what the pane shows (PreviewClip), so that a redraw costs what is seen and
+// never what lies beyond. Portable: the Win32 side turns each command into one GDI call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "JwwGaibuDraw.h"
+
+struct TPixel {
+    int32_t x = 0, y = 0;
+};
+
+enum class TPaintOp : int32_t {
+    Lines,    // polylines: the runs of P, Counts points each
+    Fill,     // filled rings, even-odd: the rings of P, Counts points each, outlined with the pen
+    Ellipse,  // a circle of centre At and radius R
+    Text,     // the item's text from At (lower left), Height x Width pixels, turned Tenths of a degree
+    Square,   // a block's mark centred on At
+    IPoint,   // an indicated point's mark centred on At
+};
+
+struct TPaintCmd {
+    TPaintOp Op = TPaintOp::Lines;
+    size_t Item = 0;  // the drawing item painted: colours, line type, text and font
+    std::vector<TPixel> P;
+    std::vector<int32_t> Counts;
+    TPixel At;
+    int32_t R = 0;
+    int32_t Height = 0, Width = 0, Tenths = 0;
+    std::vector<int32_t> Dx;  // Text: the advance after each UTF-16 unit
+};
+
+// Where the drawing goes: a point of it at pixel (Left + fit.X(x), Top + fit.Y(y)). Shapes
+// are cut Guard pixels beyond the area, where GDI's own clipping hides the pen's width.
+struct TPaintArea {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0, Guard = 0;
+    int32_t Dpi = 96;  // for the marks of fixed size
+};
+
+// Texts taller or wider than this many times the larger side of the area (guard included)
+// are not drawn: they show a part of one character, and GDI renders their glyphs whole
+// (a text 4000 pixels high takes 150 ms, 16000 pixels three seconds). A text the fit
+// placed in the pane is never above one side.
+constexpr double kMaxTextPanes = 2;
+
+// The commands that paint list, in its order. Shapes with coordinates that are not
+// finite, and whatever lies wholly outside the area, give none.
+std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& fit, const TPaintArea& area);
