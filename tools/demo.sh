@@ -51,18 +51,18 @@ if [ "$chain" = 1 ]; then
   # Points 1, 2, 4 and 5 measured, the dimension line through point 3; from point 2 to
   # point 4 only 200 (2 mm on paper at 1:100), less than the two dots take.
   if [ "$name" = vdim ]; then
-    points=(--p1 0,0 --p2 455,1820 --p3 1500,910 --p4 455,2020 --p5 0,4550)
+    points=(--p1 "0,0" --p2 "455,1820" --p3 "1500,910" --p4 "455,2020" --p5 "0,4550")
   else
-    points=(--p1 0,0 --p2 1820,455 --p3 910,1500 --p4 2020,455 --p5 4550,0)
+    points=(--p1 "0,0" --p2 "1820,455" --p3 "910,1500" --p4 "2020,455" --p5 "4550,0")
   fi
   # Settings as a user leaves them: ● at both ends, the host's current text type.
   { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 7 7 0 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0; } >"$run/$name.dat"
 elif [ "$name" = rdim ] || [ "$name" = ddim ]; then
   # The circle's centre, and a point on it 3000 away.
-  points=(--p1 0,0 --p2 1800,2400 --points 2)
+  points=(--p1 "0,0" --p2 "1800,2400" --points 2)
 else
   # Two points 3640 apart along the axis (and 910 across it), the dimension line through the third.
-  points=(--p1 0,0 --p2 3640,910 --p3 1820,2400)
+  points=(--p1 "0,0" --p2 "3640,910" --p3 "1820,2400")
 fi
 "$jwhost" prepare "$run" "${points[@]}"
 cp "$run/JWC_TEMP.TXT" "$out-host.txt"
