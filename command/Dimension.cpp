@@ -422,17 +422,30 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, jg, feet, theta, s, scale); });
 }
 
-bool DimensionFocusPoint(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double& x, double& y) {
+bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double span[4], bool& innerIsFirst) {
+    TPt a, b;
+    innerIsFirst = false;
     if (IsCircular(kind)) {
-        const TPt p2 = IndicatedPoint(jg, 2);
-        x = p2.x;
-        y = p2.y;
-        return true;
+        const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
+        a = kind == TDimKind::Radius ? p1 : TPt{p1.x - (p2.x - p1.x), p1.y - (p2.y - p1.y)};
+        b = p2;
+    } else {
+        const std::vector<TFoot> feet =
+            KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
+        if (feet.empty()) return false;
+        size_t shortest = 0;
+        double least = PointDistance(feet[0].A.x, feet[0].A.y, feet[1].A.x, feet[1].A.y);
+        for (size_t i = 1; i + 1 < feet.size(); ++i) {
+            const double len = PointDistance(feet[i].A.x, feet[i].A.y, feet[i + 1].A.x, feet[i + 1].A.y);
+            if (len < least) least = len, shortest = i;
+        }
+        a = feet[shortest].A;
+        b = feet[shortest + 1].A;
+        innerIsFirst = shortest > 0;
     }
-    const std::vector<TFoot> feet =
-        KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
-    if (feet.empty()) return false;
-    x = feet[1].A.x;
-    y = feet[1].A.y;
+    span[0] = a.x;
+    span[1] = a.y;
+    span[2] = b.x;
+    span[3] = b.y;
     return true;
 }

@@ -60,10 +60,10 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // horizontal command, a right angle more for the vertical one, and the direction from
 // indicated point 1 to point 2 for the aligned one (and the radius and diameter).
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
-// The point a closer look at the dimension is centred on: the first inner point of a
-// chain, else the second end (point 2's foot, or the point on the circle). False when
-// there is nothing to draw.
-bool DimensionFocusPoint(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double& x, double& y);
+// The span a closer look at the dimension shows: a chain's shortest (the first of equals),
+// else the one dimension line; inner is the end that is an inner point of a chain (the
+// second end when there is none). False when there is nothing to draw.
+bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double span[4], bool& innerIsFirst);
 // The whole construction into jg's command buffer, nothing shown and no file written.
 // beforeCommands runs once the dimension is known to be drawable, before its first command.
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,

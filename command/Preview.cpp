@@ -9,6 +9,7 @@
 
 #include "DimChecks.h"
 #include "Dimension.h"
+#include "MyFunc.h"
 
 namespace {
 
@@ -48,15 +49,27 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
     to.LayName = from.LayName;
 }
 
-// Around the focus point, wide enough to hold a few lines of the value text and both end
-// marks at a size that can be read.
+// Wide enough to hold a few lines of the value text and both end marks at a size that can
+// be read: the shortest span whole, with its value text, when it fits; else its inner end
+// and the marks there.
 TPreviewDetail DetailOf(const TJGdata& host, const TDimSnapshot& s, TDimKind kind) {
     TPreviewDetail d;
     const double scale = CurrentScale(host);
     d.TextHeight = ChooseTextType(s.TextType, host).H * scale;
     const double half =
         std::max({4 * d.TextHeight, 2 * EndExtent(s.StartMark, s, scale), 2 * EndExtent(s.EndMark, s, scale)});
-    if (!std::isfinite(half) || half <= 0 || !DimensionFocusPoint(host, s, kind, d.X, d.Y)) return TPreviewDetail{};
+    double span[4];
+    bool innerIsFirst = false;
+    if (!std::isfinite(half) || half <= 0 || !DimensionFocusSpan(host, s, kind, span, innerIsFirst))
+        return TPreviewDetail{};
+    const double len = PointDistance(span[0], span[1], span[2], span[3]);
+    if (len / 2 + d.TextHeight <= half) {
+        d.X = (span[0] + span[2]) / 2;
+        d.Y = (span[1] + span[3]) / 2;
+    } else {
+        d.X = innerIsFirst ? span[0] : span[2];
+        d.Y = innerIsFirst ? span[1] : span[3];
+    }
     d.Half = half;
     return d;
 }

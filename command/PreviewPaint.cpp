@@ -177,3 +177,14 @@ std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& 
     }
     return out;
 }
+
+bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, TDrawFit& out) {
+    if (!(detail.Half > 0) || !(side > 0)) return false;
+    if (detail.TextHeight * drawing.PxPerUnit >= kReadableTextPx) return false;
+    const double ppu = side / (2 * detail.Half);
+    if (!std::isfinite(ppu) || !(ppu > 0)) return false;
+    out.PxPerUnit = ppu;
+    out.OffX = side / 2 - detail.X * ppu;
+    out.OffY = side / 2 + detail.Y * ppu;
+    return std::isfinite(out.OffX) && std::isfinite(out.OffY);
+}

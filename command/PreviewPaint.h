@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "JwwGaibuDraw.h"
+#include "Preview.h"
 
 struct TPixel {
     int32_t x = 0, y = 0;
@@ -49,3 +50,11 @@ constexpr double kMaxTextPanes = 2;
 // The commands that paint list, in its order. Shapes with coordinates that are not
 // finite, and whatever lies wholly outside the area, give none.
 std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& fit, const TPaintArea& area);
+
+// A value text drawn smaller than this many pixels high cannot be read: the pane then
+// adds a closer look at the dimension (TPreviewDetail) in a square of its own.
+constexpr double kReadableTextPx = 9;
+
+// The fit that shows the detail's window in a square of side pixels; false when the
+// drawing's own fit shows the value text readably already, or there is no detail.
+bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, TDrawFit& out);

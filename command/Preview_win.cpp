@@ -6,10 +6,12 @@
 #include "Preview_win.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "PreviewPaint.h"
+#include "WinUtil_win.h"
 
 namespace {
 
@@ -19,22 +21,18 @@ constexpr int kDrawMargin = 12;  // free pixels around the drawing
 constexpr int kClipGuard = 16;   // shapes are cut this far beyond the drawing's area, past any pen's width
 constexpr int kValueLineHeight = 22;
 constexpr COLORREF kMessageColor = RGB(160, 0, 0);
+constexpr int kDetailPercent = 45;  // the closer look's side, of the drawing's smaller side
+constexpr int kDetailMinSide = 60;  // below this the closer look shows nothing readable either
+constexpr COLORREF kDetailFrameColor = RGB(120, 120, 120);
 
 struct TPaneState {
     TPreview Preview;
     UINT Dpi = 96;
 };
 
-int Scale(int v, UINT dpi) { return MulDiv(v, static_cast<int>(dpi), 96); }
+int Scale(int v, UINT dpi) { return ScaleToDpi(v, dpi); }
 
 COLORREF Ref(int32_t packed) { return RGB(packed & 255, (packed >> 8) & 255, (packed >> 16) & 255); }
-
-const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
-
-HFONT UiFont(UINT dpi) {
-    return CreateFontW(-Scale(13, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-}
 
 // A pen of the item's colour and line type, dpi-scaled like the rest of the dialog.
 HPEN PenFor(const TDrawItem& it, UINT dpi) {
@@ -151,12 +149,56 @@ LRESULT CALLBACK PaneProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, msg, wp, lp);
 }
 
+// The list fitted into area. GDI's time follows what it is given, seen or not: it gets
+// the visible part alone.
+void PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFit& fit, UINT dpi) {
+    const TPaintArea cut{static_cast<double>(area.left),
+                         static_cast<double>(area.top),
+                         static_cast<double>(area.right),
+                         static_cast<double>(area.bottom),
+                         static_cast<double>(Scale(kClipGuard, dpi)),
+                         static_cast<int32_t>(dpi)};
+    HRGN clip = CreateRectRgnIndirect(&area);
+    SelectClipRgn(dc, clip);
+    for (const TPaintCmd& c : MakePaintCommands(list, fit, cut)) PaintCommand(dc, c, list.Items[c.Item], dpi);
+    SelectClipRgn(dc, nullptr);
+    DeleteObject(clip);
+}
+
+// Where the value texts are too small to read, a closer look in the lower right corner:
+// the same drawing around the detail's point, framed, and the place it shows marked in
+// the drawing.
+void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fit, UINT dpi) {
+    const int side = std::min(area.right - area.left, area.bottom - area.top) * kDetailPercent / 100;
+    TDrawFit closer;
+    if (side < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, side, closer)) return;
+    const RECT box{area.right - side - Scale(kPaneGap, dpi), area.bottom - side - Scale(kPaneGap, dpi),
+                   area.right - Scale(kPaneGap, dpi), area.bottom - Scale(kPaneGap, dpi)};
+    HPEN frame = CreatePen(PS_SOLID, 1, kDetailFrameColor);
+    HGDIOBJ oldPen = SelectObject(dc, frame);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    // The place in the drawing, at least a few pixels so that it can be found.
+    const int half = std::max(Scale(3, dpi), static_cast<int>(std::min(p.Detail.Half * fit.PxPerUnit, 1e6)));
+    const double cx = area.left + fit.X(p.Detail.X), cy = area.top + fit.Y(p.Detail.Y);
+    if (std::isfinite(cx) && std::isfinite(cy) && std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6)
+        Rectangle(dc, static_cast<int>(cx) - half, static_cast<int>(cy) - half, static_cast<int>(cx) + half + 1,
+                  static_cast<int>(cy) + half + 1);
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PaintDrawing(dc, box, p.List, closer, dpi);
+    SelectObject(dc, frame);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(frame);
+}
+
 }  // namespace
 
 void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(dc, TRANSPARENT);
-    HFONT ui = UiFont(dpi);
+    HFONT ui = CreateUiFont(dpi);
     HGDIOBJ oldFont = SelectObject(dc, ui);
     RECT area = rc;
     area.bottom = std::max(area.top, rc.bottom - Scale(kValueLineHeight, dpi));
@@ -169,18 +211,8 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     } else {
         const TDrawFit fit =
             FitDrawList(p.List, area.right - area.left, area.bottom - area.top, Scale(kDrawMargin, dpi));
-        // GDI's time follows what it is given, seen or not: it gets the visible part alone.
-        const TPaintArea cut{static_cast<double>(area.left),
-                             static_cast<double>(area.top),
-                             static_cast<double>(area.right),
-                             static_cast<double>(area.bottom),
-                             static_cast<double>(Scale(kClipGuard, dpi)),
-                             static_cast<int32_t>(dpi)};
-        HRGN clip = CreateRectRgnIndirect(&area);
-        SelectClipRgn(dc, clip);
-        for (const TPaintCmd& c : MakePaintCommands(p.List, fit, cut)) PaintCommand(dc, c, p.List.Items[c.Item], dpi);
-        SelectClipRgn(dc, nullptr);
-        DeleteObject(clip);
+        PaintDrawing(dc, area, p.List, fit, dpi);
+        PaintDetail(dc, area, p, fit, dpi);
         SelectObject(dc, ui);
         // The value text exactly as it will be written, under a thin rule.
         RECT line = rc;
@@ -201,15 +233,7 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
 }
 
 HWND CreatePreviewPane(HWND form, HINSTANCE instance) {
-    static const bool registered = [instance] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = PaneProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kPaneClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = RegisterWindowClass(instance, kPaneClass, PaneProc, nullptr);
     if (!registered) return nullptr;
     return CreateWindowExW(WS_EX_CLIENTEDGE, kPaneClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, form, nullptr,
                            instance, nullptr);

@@ -208,3 +208,38 @@ TEST(PreviewPaint, TimingDrawingsStayWithinThePane) {
         }
     }
 }
+
+namespace {
+
+// The closer look shows its window in the square only when the drawing's own fit makes
+// the value text too small to read (9 px); the detail's point lands at the square's centre.
+TEST(PreviewPaint, CloserLookOnlyWhereTextsAreTooSmall) {
+    TPreviewDetail d;
+    d.X = 1000;
+    d.Y = 400;
+    d.Half = 600;
+    d.TextHeight = 150;
+    const struct {
+        double drawingPx;  // pixels per drawing unit of the drawing's own fit
+        bool shown;
+    } rows[] = {{0.01, true}, {0.059, true}, {0.06, false}, {1, false}};
+    for (const auto& r : rows) {
+        TDrawFit drawing;
+        drawing.PxPerUnit = r.drawingPx;
+        TDrawFit closer;
+        ASSERT_EQ(FitDetail(d, drawing, 120, closer), r.shown) << r.drawingPx;
+        if (!r.shown) continue;
+        EXPECT_DOUBLE_EQ(closer.PxPerUnit, 0.1);  // 120 px for 1200 units
+        EXPECT_DOUBLE_EQ(closer.X(1000), 60);
+        EXPECT_DOUBLE_EQ(closer.Y(400), 60);
+        EXPECT_DOUBLE_EQ(closer.X(1600), 120);
+    }
+    TDrawFit drawing;
+    drawing.PxPerUnit = 0.001;
+    TDrawFit closer;
+    EXPECT_FALSE(FitDetail(TPreviewDetail{}, drawing, 120, closer)) << "no detail";
+    d.Half = 1e-320;
+    EXPECT_FALSE(FitDetail(d, drawing, 120, closer)) << "a window no double can scale up";
+}
+
+}  // namespace

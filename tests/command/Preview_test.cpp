@@ -161,9 +161,10 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
     }
 }
 
-// A chain and a radius draw what OK writes; the closer look is centred on the chain's
-// first inner point (the foot of point 2 on the line through point 3) and on the point on
-// the circle, four text heights each way (text type 3: 3 mm at 1:50).
+// A chain and a radius draw what OK writes; the closer look, four text heights each way
+// (text type 3: 3 mm at 1:50), shows the shortest span whole where it fits with its text
+// (the vertical chain's first, the radius), else the inner point it ends at (the foot of
+// point 2 on the line through point 3).
 TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
     const struct {
         TDimKind kind;
@@ -173,8 +174,10 @@ TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
     } rows[] = {
         {TDimKind::Horizontal, "hp1 0 0\r\nhp2 1000 -30\r\nhp3 500 400\r\nhp4 2500 150\r\n", 1000, 400,
          u"1000\u30001500"},
-        {TDimKind::Vertical, "hp1 0 0\r\nhp2 40 700\r\nhp3 -300 0\r\nhp5 0 2000\r\n", -300, 700, u"700\u30001300"},
-        {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 300, 400, u"500"},
+        {TDimKind::Vertical, "hp1 0 0\r\nhp2 40 700\r\nhp3 -300 0\r\nhp5 0 2000\r\n", -300, 350, u"700\u30001300"},
+        {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 150, 200, u"500"},
+        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 -500\r\nhp4 3400 0\r\nhp5 9000 0\r\n", 3200, -500,
+         u"3000\u3000400\u30005600"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.points);
