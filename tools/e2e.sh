@@ -2,13 +2,15 @@
 # Usage: tools/e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # Runs the real hdim.exe under Wine on a virtual display, each case in its own
 # folder (Japanese names with blanks) holding a JWC_TEMP.TXT as the host writes it,
-# and drives the dialog with keys (xdotool) and with tools/dlgprobe.exe.
+# and drives the dialog with keys (xdotool) and with tools/dlgprobe.exe. The window's
+# controls are checked against the dialog as designed, tests/data/dialog_design.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
 source tools/lib/cases.sh
 cases_begin e2e "${1:-build/mingw-release}"
 set +e  # from here on every check counts its own failure
+design=tests/data/dialog_design.txt
 
 # A host file with text types, the current text type 3 and three indicated points.
 host_file() {  # folder [p1x p2x]
@@ -32,21 +34,6 @@ untouched() {  # the host's file byte for byte, no settings file, nothing else l
   expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.exe "
 }
 
-# The live controls, read once per look: one jq run, then plain lookups.
-declare -A C
-load_list() {
-  local id rest field i names=(parent class x y w h style sel checked limit items text)
-  C=()
-  while IFS=$'\x1f' read -r id rest; do
-    IFS=$'\x1f' read -r -a field <<<"$rest"
-    for i in "${!names[@]}"; do C[$id,${names[$i]}]=${field[$i]-}; done
-  done < <(P list | jq -r '[.id, .parent, .class, .x, .y, .w, .h, .style, (.sel // ""), (.checked // ""),
-            (.limit // ""), (.items // [] | tojson), (.text | tojson | .[1:-1])] | map(tostring) | join("\u001f")')
-}
-ctl() {  # id field; texts keep their line breaks as \r\n
-  printf '%s' "${C[$1,$2]-}"
-}
-
 # ---- The control table of the live window at 96 dpi ----
 check_table() {
   local win
@@ -65,70 +52,19 @@ check_table() {
   expect "task bar button" "$(($(jq -r .exstyle <<<"$win") & 0x40000))" "$((0x40000))"
 
   load_list
+  # The rows of the dialog as designed, the file the unit tests read too:
   # id parent class x y w h text (w and h "-": a label as wide as its text)
-  local row id parent cls x y w h text
+  local row id parent cls x y w h text rows=0
   while IFS='|' read -r id parent cls x y w h text; do
     [[ -n "$id" ]] || continue
+    rows=$((rows + 1))
     local cw=${C[$id,w]-} ch=${C[$id,h]-} ct=${C[$id,text]-}
     [[ "$w" == - ]] && cw=- ch=-
     [[ "$text" == "*" ]] && ct="*"  # checked below
     row="${C[$id,parent]-}|${C[$id,class]-}|${C[$id,x]-}|${C[$id,y]-}|$cw|$ch|$ct"
     expect "control $id" "$row" "$parent|$cls|$x|$y|$w|$h|$text"
-  done <<'EOF'
-301|0|TPanel|0|0|494|366|
-302|0|TPanel|0|366|494|41|
-1|302|Button|4|4|85|35|ＯＫ (&Y)
-2|302|Button|100|4|130|35|キャンセル (&N)
-310|302|Button|360|4|130|35|プレビュー (&P) >>
-206|301|Static|8|8|-|-|始点
-207|301|Static|8|32|-|-|終点
-215|301|Static|8|52|-|-|（線矢印）
-217|301|Static|8|69|-|-|長さ
-218|301|Static|84|69|-|-|図寸mm
-216|301|Static|8|92|-|-|角度
-219|301|Static|84|90|-|-|°
-201|301|Static|8|116|-|-|端点倍率
-220|301|Static|135|116|-|-|（点マーカ　線矢印を除く）
-202|301|Static|136|8|-|-|寸法値の文字種
-211|301|Static|136|60|-|-|接頭文字
-212|301|Static|136|84|-|-|接尾文字
-213|301|Static|8|140|-|-|寸法値の精度
-221|301|Static|8|164|-|-|寸法値の丸め
-203|301|Static|8|256|-|-|寸法値と水平線との距離
-204|301|Static|264|256|-|-|図寸mm
-205|301|Static|8|280|-|-|計測点と寸法補助線の距離
-208|301|Static|264|280|-|-|図寸mm
-209|301|Static|8|304|-|-|寸法補助線のはみ出し距離
-210|301|Static|264|304|-|-|図寸mm
-214|301|Static|8|328|-|-|逆矢印の寸法はみだし距離
-222|301|Static|264|328|-|-|図寸mm
-299|301|Static|0|350|494|16|
-100|301|ComboBox|48|4|81|24|線矢印
-101|301|ComboBox|48|28|81|24|線矢印
-102|301|ComboBox|136|28|169|24|
-105|301|Edit|72|112|57|24|1
-106|301|Edit|200|56|105|24|
-107|301|Edit|200|80|105|24|
-108|301|Edit|200|252|57|24|0.5
-103|301|ComboBox|200|136|105|24|0.001
-111|301|Edit|48|64|33|24|3
-112|301|Edit|48|88|33|24|15
-114|301|Button|8|232|145|17|３桁毎カンマ付加
-115|301|Button|152|232|105|17|単位の付加
-104|301|ComboBox|200|160|105|24|四捨五入
-160|301|Button|8|184|145|41|小数点以下の０表示
-150|301|Button|16|201|67|20|無
-151|301|Button|83|201|67|20|有
-161|301|Button|160|184|145|41|寸法値の単位
-152|301|Button|168|201|67|20|mm
-153|301|Button|235|201|67|20|ｍ
-116|301|Button|256|232|129|17|寸法値を全角化
-117|301|Button|384|232|105|17|寸法図形化
-109|301|Edit|200|276|57|24|2
-110|301|Edit|200|300|57|24|2
-113|301|Edit|200|324|57|24|2
-122|301|Edit|312|0|177|225|*
-EOF
+  done < <(grep -v '^#' "$design")
+  ((rows > 0)) || fail "no controls read from $design"
   # The Label15 heading is the only label whose font differs; its size shows it.
   expect "Label15 smaller than Label6" "$(($(ctl 215 h) < $(ctl 206 h)))" 1
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tools/release.sh
-# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with the three
-# commands hdim.exe, vdim.exe and adim.exe (static, stripped, with icon, manifest and
-# version resource), their Jw_cad batch files 水平寸法.bat, 垂直寸法.bat and 斜め寸法.bat
-# (code page 932, CR LF) and one dim_readme.txt (Japanese, UTF-8 with the mark, CR LF).
+# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with the five
+# commands hdim.exe, vdim.exe, adim.exe, rdim.exe and ddim.exe (static, stripped, with
+# icon, manifest and version resource), their Jw_cad batch files (code page 932, CR LF):
+# 水平寸法.bat, 垂直寸法.bat, 斜め寸法.bat, the chains 水平直列寸法.bat, 垂直直列寸法.bat,
+# 斜め直列寸法.bat, and 半径寸法.bat, 直径寸法.bat; and one dim_readme.txt (Japanese,
+# UTF-8 with the mark, CR LF).
 # The version is the CMake project version, taken from the configured build so that
 # the exe, the zip's name and the read-me cannot disagree.
 #   HDIM_RELEASE_BUILD  build folder (default build/mingw-release, the preset's own,
@@ -19,9 +21,20 @@ dist=${HDIM_DIST:-dist}
 trap 'hdim_give_back "$build" "$dist"' EXIT
 # A folder configured already (perhaps with its tests) is built as it is.
 [[ -f "$build/CMakeCache.txt" ]] || cmake --preset mingw-release -B "$build" >/dev/null
-# Each command: its exe, its batch file and the batch file's description line.
-commands=("hdim 水平寸法.bat 水平寸法線の作図" "vdim 垂直寸法.bat 垂直寸法線の作図" "adim 斜め寸法.bat 斜め寸法線の作図")
-cmake --build "$build" -j"$(nproc)" --target hdim vdim adim
+exes=(hdim vdim adim rdim ddim)
+# Each batch file: its name, the exe it runs, its template in command/release/ (which
+# points Jw_cad asks for) and its description line.
+bats=(
+  "水平寸法.bat hdim command.bat.txt 水平寸法線の作図"
+  "垂直寸法.bat vdim command.bat.txt 垂直寸法線の作図"
+  "斜め寸法.bat adim command.bat.txt 斜め寸法線の作図"
+  "水平直列寸法.bat hdim chain.bat.txt 水平直列寸法線の作図"
+  "垂直直列寸法.bat vdim chain.bat.txt 垂直直列寸法線の作図"
+  "斜め直列寸法.bat adim chain.bat.txt 斜め直列寸法線の作図"
+  "半径寸法.bat rdim circle.bat.txt 半径寸法線の作図"
+  "直径寸法.bat ddim circle.bat.txt 直径寸法線の作図"
+)
+cmake --build "$build" -j"$(nproc)" --target "${exes[@]}"
 
 version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/hdim/dim_version.h")
 [[ "$version" =~ ^[0-9]+(\.[0-9]+)*$ ]] || { echo "release: no usable project version ('$version')" >&2; exit 1; }
@@ -29,8 +42,7 @@ version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/h
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"; hdim_give_back "$build" "$dist"' EXIT
 members=() sizes=""
-for command in "${commands[@]}"; do
-  read -r name bat description <<<"$command"
+for name in "${exes[@]}"; do
   exe="$stage/$name.exe"
   x86_64-w64-mingw32-strip -o "$exe" "$build/command/$name.exe"
   # A user's PC has none of MinGW's runtime DLLs: refuse an exe that needs one.
@@ -40,11 +52,15 @@ for command in "${commands[@]}"; do
   fi
   size=$(stat -c %s "$exe")
   ((size < 1000000)) || { echo "release: $name.exe is $size bytes, not under 1 MB" >&2; exit 1; }
-  # Jw_cad reads its batch files in the Japanese code page with CR LF line ends.
-  sed "s/\r\$//; s/@DESCRIPTION@/$description/; s/@EXE@/$name.exe/; s/\$/\r/" command/release/command.bat.txt |
-    iconv -f UTF-8 -t CP932 >"$stage/$bat"
-  members+=("$name.exe" "$bat")
+  members+=("$name.exe")
   sizes+="$name.exe $size bytes, "
+done
+# Jw_cad reads its batch files in the Japanese code page with CR LF line ends.
+for entry in "${bats[@]}"; do
+  read -r bat name template description <<<"$entry"
+  sed "s/\r\$//; s/@DESCRIPTION@/$description/; s/@EXE@/$name.exe/; s/\$/\r/" "command/release/$template" |
+    iconv -f UTF-8 -t CP932 >"$stage/$bat"
+  members+=("$bat")
 done
 {
   printf '\xEF\xBB\xBF'

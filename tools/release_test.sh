@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Usage: tools/release_test.sh [ZIP]
 # Tests the release package as a Jw_cad user gets it: builds it with tools/release.sh
-# (or takes ZIP), checks each command's exe (hdim, vdim, adim), the batch files' and the
+# (or takes ZIP), checks the five commands' exes, the eight batch files' and the
 # read-me's bytes (tools/checks/*.py), unpacks the zip into a fresh folder with a
 # Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
 # as their #cd has Jw_cad write it), runs each exe once under Wine on a private virtual
-# display, presses OK and checks its answer.
+# display, presses OK and checks its answer: hdim, vdim and adim with the five points of
+# a chain, rdim and ddim with the two points of a circle.
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -46,15 +47,20 @@ check_exe() {  # name title
   python3 tools/checks/exe.py "$exe" "$version" "$root/objdump.txt" "$2"
 }
 
-check_bat() { python3 tools/checks/bat.py "$dir/$1" "$2" "$3"; }  # file exe description
+check_bat() { python3 tools/checks/bat.py "$dir/$1" "$2" "$3" "$4"; }  # file exe description kind
 
-check_readme() { python3 tools/checks/readme.py "$dir/dim_readme.txt" "$version"; }
+check_readme() { python3 tools/checks/readme.py "$dir/dim_readme.txt" "$version" "$zip"; }
 
 # Jw_cad's part: the batch file's #cd has it write JWC_TEMP.TXT into the batch
-# file's folder, in code page 932, with the three indicated points.
-play_host() {  # p1 p2 p3
-  "$jwhost" prepare "$dir" --p1 "$1" --p2 "$2" --p3 "$3" >/dev/null &&
-    cp "$dir/JWC_TEMP.TXT" "$root/host.txt" && echo "$(wc -l <"$dir/JWC_TEMP.TXT") lines"
+# file's folder, in code page 932, with the indicated points in number order.
+play_host() {  # "X,Y X,Y ..." (points 1, 2, ...)
+  local n=0 p args=()
+  for p in $1; do
+    n=$((n + 1))
+    args+=("--p$n" "$p")
+  done
+  "$jwhost" prepare "$dir" "${args[@]}" --points "$n" >/dev/null &&
+    cp "$dir/JWC_TEMP.TXT" "$root/host.txt" && echo "$(wc -l <"$dir/JWC_TEMP.TXT") lines, $n points"
 }
 
 # Runs in this shell, not in a check's subshell, so that an interrupt finds host_pid.
@@ -68,30 +74,65 @@ run_ok() {  # name
   return $rc
 }
 
-check_answer() {  # name "x1 y1 x2 y2" (the two extension lines and the dimension line)
-  python3 tools/checks/answer.py "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/$1.dat" "$2" "$3" "$4"
+check_answer() {  # name key values side line...
+  local name=$1 key=$2 values=$3 side=$4
+  shift 4
+  python3 tools/checks/answer.py "$dir/JWC_TEMP.TXT" "$root/host.txt" "$dir/$name.dat" "$key" "$values" \
+    ${side:+--side "$side"} "$@"
 }
 
 check "zip" check_zip
 check "unpack into '$dir'" unpack
 check "read-me" check_readme
-# Each command: exe, title, batch file, description, the three points, and the answer's
-# two extension lines and dimension line at the host's scale of 1:100.
-commands=(
-  "hdim|Vemra－水平寸法線の作図|水平寸法.bat|水平寸法線の作図|0,0|3640,0|1820,1500|0 200 0 1700|3640 200 3640 1700|0 1500 3640 1500"
-  "vdim|Vemra－垂直寸法線の作図|垂直寸法.bat|垂直寸法線の作図|0,0|0,3640|-1500,1820|-200 0 -1700 0|-200 3640 -1700 3640|-1500 0 -1500 3640"
-  "adim|Vemra－斜め寸法線の作図|斜め寸法.bat|斜め寸法線の作図|0,0|2184,2912|-600,1700|-160 120 -1360 1020|2024 3032 824 3932|-1200 900 984 3812"
+# Each batch file: the exe it runs, its description and which points it asks for.
+bats=(
+  "水平寸法.bat|hdim.exe|水平寸法線の作図|single"
+  "垂直寸法.bat|vdim.exe|垂直寸法線の作図|single"
+  "斜め寸法.bat|adim.exe|斜め寸法線の作図|single"
+  "水平直列寸法.bat|hdim.exe|水平直列寸法線の作図|chain"
+  "垂直直列寸法.bat|vdim.exe|垂直直列寸法線の作図|chain"
+  "斜め直列寸法.bat|adim.exe|斜め直列寸法線の作図|chain"
+  "半径寸法.bat|rdim.exe|半径寸法線の作図|circle"
+  "直径寸法.bat|ddim.exe|直径寸法線の作図|circle"
 )
-for command in "${commands[@]}"; do
-  IFS='|' read -r name title bat description p1 p2 p3 ext1 ext2 line <<<"$command"
+for entry in "${bats[@]}"; do
+  IFS='|' read -r bat exe description kind <<<"$entry"
+  check "$bat" check_bat "$bat" "$exe" "$description" "$kind"
+done
+# Each command: title, the host's points, and at the host's scale of 1:100 the answer's
+# value texts (their kind and, for a linear one, the dimension line they keep away
+# from the measured points) and lines. A chain: points 1, 2, 4 and 5 measured (5 off the
+# line of the others for hdim and vdim), point 3 placing the dimension line; an
+# extension line from 2 (drawing 200) beyond each point to 2 beyond the dimension line,
+# one span per neighbouring pair. A circle: centre, then a point on it at 3-4-5.
+commands=(
+  "hdim|Vemra－水平寸法線の作図|0,0 3640,0 1820,1500 5460,0 9100,300|cs|3640,1820,3640|0 1500 3640 1500 0 0"
+  "|0 200 0 1700|3640 200 3640 1700|5460 200 5460 1700|9100 500 9100 1700"
+  "|0 1500 3640 1500|3640 1500 5460 1500|5460 1500 9100 1500"
+  "vdim|Vemra－垂直寸法線の作図|0,0 0,3640 -1500,1820 0,5460 -300,9100|cs|3640,1820,3640|-1500 0 -1500 3640 0 0"
+  "|-200 0 -1700 0|-200 3640 -1700 3640|-200 5460 -1700 5460|-500 9100 -1700 9100"
+  "|-1500 0 -1500 3640|-1500 3640 -1500 5460|-1500 5460 -1500 9100"
+  "adim|Vemra－斜め寸法線の作図|0,0 2184,2912 -600,1700 3276,4368 5460,7280|cs|3640,1820,3640|-1200 900 984 3812 0 0"
+  "|-160 120 -1360 1020|2024 3032 824 3932|3116 4488 1916 5388|5300 7400 4100 8300"
+  "|-1200 900 984 3812|984 3812 2076 5268|2076 5268 4260 8180"
+  "rdim|Vemra－半径寸法線の作図|0,0 3000,4000|cr|R5000||0 0 3000 4000"
+  "ddim|Vemra－直径寸法線の作図|0,0 3000,4000|co|φ10000||-3000 -4000 3000 4000"
+)
+# A row that starts with "|" carries on the lines of the row before.
+rows=()
+for part in "${commands[@]}"; do
+  if [[ "$part" == "|"* ]]; then rows[-1]+="$part"; else rows+=("$part"); fi
+done
+for row in "${rows[@]}"; do
+  IFS='|' read -r name title points key values side rest <<<"$row"
+  IFS='|' read -r -a lines <<<"$rest"
   check "$name.exe" check_exe "$name" "$title"
-  check "$bat" check_bat "$bat" "$name.exe" "$description"
-  check "$name: host writes JWC_TEMP.TXT" play_host "$p1" "$p2" "$p3"
+  check "$name: host writes JWC_TEMP.TXT" play_host "$points"
   run_ok "$name"
   run_rc=$?
   run_report() { cat "$root/run.log"; return "$run_rc"; }
   check "$name.exe under Wine, OK pressed" run_report
-  check "$name: answer" check_answer "$name" "$ext1" "$ext2" "$line"
+  check "$name: answer" check_answer "$name" "$key" "$values" "$side" "${lines[@]}"
 done
 
 e2e_summary "release test"

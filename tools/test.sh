@@ -6,8 +6,9 @@
 #   unit     preset linux-debug with -Werror: everything built, ctest
 #   asan     preset linux-asan: the test programs under AddressSanitizer + UBSan
 #   windows  preset mingw-release with -Werror: the test programs under Wine, code page 932
-#   e2e      the real hdim.exe under Wine: tools/e2e.sh, tools/awkward_e2e.sh and
-#            tools/jwhost_e2e.sh (the host stand-in from linux-debug)
+#   e2e      the real exes under Wine: tools/e2e.sh, tools/family_e2e.sh (rdim, ddim,
+#            chains), tools/awkward_e2e.sh and tools/jwhost_e2e.sh (the host stand-in
+#            from linux-debug)
 #   release  tools/release_test.sh: the zip from build/mingw-release, unpacked and run
 #   fuzz     tools/fuzz.sh 60: every reader of outside input under libFuzzer
 #   all      every stage above
@@ -87,6 +88,7 @@ stage_e2e() {
   configure linux-debug
   wine_ready
   tools/e2e.sh build/mingw-release
+  tools/family_e2e.sh build/mingw-release
   tools/awkward_e2e.sh build/mingw-release
   tools/jwhost_e2e.sh "" build/mingw-release/command/hdim.exe
   tools/input_e2e.sh build/mingw-release

@@ -1,15 +1,28 @@
-# The read-me: UTF-8 with the mark, CR LF, the version filled in, and a word on each
-# part a user needs (installing, use, uninstalling, licence, every file).
-# Usage: python3 tools/checks/readme.py README VERSION
-import sys
+# The read-me: UTF-8 with the mark, CR LF, the version filled in, a word on each part a
+# user needs (installing, use, the chains, radius and diameter, the preview, settings,
+# uninstalling, licence), every file of the package named, and the uninstall list naming
+# every file of the package and every file a command keeps beside itself (NAME.dat, NAME.pre).
+# Usage: python3 tools/checks/readme.py README VERSION ZIP
+import re, sys, zipfile
 sys.tracebacklimit = 0
 raw, version = open(sys.argv[1], "rb").read(), sys.argv[2]
+members = zipfile.ZipFile(sys.argv[3]).namelist()
 assert raw.startswith(b"\xef\xbb\xbf"), "no UTF-8 byte-order mark"
 text = raw[3:].decode("utf-8")
 assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
 assert "@VERSION@" not in text, "version placeholder left"
 assert f"バージョン {version}" in text, f"no バージョン {version}"
-for word in ["インストール", "使い方", "アンインストール", "ライセンス", "hdim.dat", "vdim.dat", "adim.dat",
-             "水平寸法.bat", "垂直寸法.bat", "斜め寸法.bat", "hdim.exe", "vdim.exe", "adim.exe"]:
+sections = dict(re.findall(r"^■ (\S+)\r\n(.*?)(?=^■ |\Z)", text, re.M | re.S))
+for heading in ["概要", "インストール", "使い方", "プレビュー", "設定ファイル", "アンインストール", "ライセンス"]:
+    assert heading in sections, f"no section ■ {heading}"
+for word in ["直列寸法", "半径寸法", "直径寸法", "円の中心", "円周上の点", "「R」", "「φ」", "プレビュー (&P) >>"]:
     assert word in text, f"says nothing of {word}"
-print(f"{len(text.splitlines())} lines")
+exes = [m[:-4] for m in members if m.endswith(".exe")]
+kept = [f"{name}{ext}" for name in exes for ext in (".dat", ".pre")]
+for name in members + kept:
+    assert name in sections["アンインストール"], f"the uninstall list does not name {name}"
+for name in members:
+    assert name in sections["インストール"], f"the installation's file list does not name {name}"
+for name in kept:
+    assert name in sections["設定ファイル"], f"the settings section does not name {name}"
+print(f"{len(text.splitlines())} lines, {len(members) + len(kept)} files named")

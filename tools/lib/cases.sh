@@ -9,6 +9,9 @@
 # launch [SECONDS]              start the exe in the case's folder, wait for the dialog
 # finish [SECONDS]              wait for the program to end by itself with exit code 0
 # host_text_types               the host's text types, as every case's file begins
+# load_list                     read the live controls (dlgprobe list) once for ctl
+# ctl ID FIELD                  a control's field from the last load_list: parent class x y
+#                               w h style sel checked limit items text
 
 dir="" pid=""
 case_time_limit=60  # seconds before a hung hdim.exe is ended
@@ -54,4 +57,19 @@ finish() {  # [seconds]
   fi
   wait "$pid" || rc=$?
   expect "exit code" "$rc" 0
+}
+
+# The live controls, read once per look: one jq run, then plain lookups.
+declare -A C
+load_list() {
+  local id rest field i names=(parent class x y w h style sel checked limit items text)
+  C=()
+  while IFS=$'\x1f' read -r id rest; do
+    IFS=$'\x1f' read -r -a field <<<"$rest"
+    for i in "${!names[@]}"; do C[$id,${names[$i]}]=${field[$i]-}; done
+  done < <(P list | jq -r '[.id, .parent, .class, .x, .y, .w, .h, .style, (.sel // ""), (.checked // ""),
+            (.limit // ""), (.items // [] | tojson), (.text | tojson | .[1:-1])] | map(tostring) | join("\u001f")')
+}
+ctl() {  # id field; texts keep their line breaks as \r\n
+  printf '%s' "${C[$1,$2]-}"
 }

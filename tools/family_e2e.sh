@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Usage: tools/family_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
+# Runs hdim's siblings under Wine on a virtual display, each case in its own folder:
+#  - rdim.exe and ddim.exe: their caption, the controls a circle has no use for disabled,
+#    the prefix "R" or "φ" on a first run, Label3's caption, and OK's answer with a
+#    radius ("cr") or diameter ("co") value text;
+#  - hdim.exe, vdim.exe and adim.exe on a chain of five points: OK with the preview pane
+#    open (remembered in NAME.pre) answers byte for byte what it answers with it closed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/lib/e2e.sh
+source tools/lib/cases.sh
+cases_begin family "${1:-build/mingw-release}"
+set +e  # from here on every check counts its own failure
+
+# The host's file: text types, the current text type 3, then the indicated points,
+# given as "X Y" words in number order.
+host_file() {  # folder point...
+  local dir=$1 n=0 p
+  shift
+  {
+    host_text_types
+    printf 'cn3\r\n'
+    for p in "$@"; do
+      n=$((n + 1))
+      printf 'hp%d %s\r\n' "$n" "$p"
+    done
+  } >"$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"
+}
+
+use_command() {  # name caption
+  hdim=$(realpath "$build/command/$1.exe")
+  probe_title=$2
+}
+
+# The host's file as the command answered it, in UTF-8.
+answer_text() { iconv -f CP932 -t UTF-8 "$dir/JWC_TEMP.TXT" | tr -d '\r'; }
+
+# ---- Radius and diameter: the dialog and one answer ----
+WS_DISABLED=0x08000000
+for command in "rdim|Vemra－半径寸法線の作図|R|cr|100 109 110 117" "ddim|Vemra－直径寸法線の作図|φ|co|109 110 117"; do
+  IFS='|' read -r name caption prefix key disabled <<<"$command"
+  use_command "$name" "$caption"
+  # The centre, and a point on the circle 50 away (3-4-5).
+  new_case "$name: caption, disabled controls, prefix $prefix, Label3; OK answers with \"$key\"" \
+    "$name 円 ケース" "0 0" "30 40"
+  launch
+  expect "caption" "$(P window | jq -r .text)" "$caption"
+  load_list
+  off=""
+  for id in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | sort -n); do
+    (($(ctl "$id" style) & WS_DISABLED)) && off+="$id "
+  done
+  expect "disabled controls" "$off" "$disabled "
+  expect "prefix on a first run" "$(ctl 106 text)" "$prefix"
+  expect "Label3" "$(ctl 203 text)" "寸法値と寸法線との距離"
+  P select 102 1
+  P press 1
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+  want=$( [[ $key == cr ]] && echo "R50" || echo "φ100")
+  expect "value texts" "$(answer_text | grep -E '^c[a-z] .*"' | sed 's/^\(c[a-z]\) .*"/\1 /')" "$key $want"
+  [[ -e "$dir/$name.dat" ]] || fail "no $name.dat"
+done
+
+# ---- Chains: the preview pane open or closed, the same answer ----
+# Points 1, 2, 4 and 5 measured, point 3 placing the dimension line; point 4 close to
+# point 2, so that the span between them has its arrows turned outwards.
+chain_points=(
+  "hdim|Vemra－水平寸法線の作図|0 0|100 20|50 50|103 0|160 -10"
+  "vdim|Vemra－垂直寸法線の作図|0 0|20 100|50 50|0 103|-10 160"
+  "adim|Vemra－斜め寸法線の作図|0 0|100 20|50 50|103 0|160 -10"
+)
+pane_visible() { P pane | jq -r .visible; }
+for command in "${chain_points[@]}"; do
+  IFS='|' read -r name caption p1 p2 p3 p4 p5 <<<"$command"
+  use_command "$name" "$caption"
+  answers=()
+  for pane in open closed; do
+    new_case "$name: a chain of five points, preview pane $pane" "$name 直列 $pane" "$p1" "$p2" "$p3" "$p4" "$p5"
+    [[ $pane == open ]] && printf '\xef\xbb\xbf1\r\n' >"$dir/$name.pre"
+    launch
+    want=$([[ $pane == open ]] && echo true || echo false)
+    for _ in $(seq 30); do [[ $(pane_visible) == "$want" ]] && break; sleep 0.1; done
+    expect "pane visible" "$(pane_visible)" "$want"
+    P select 102 1
+    P press 1
+    finish
+    cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+    expect "one value text per span" "$(answer_text | grep -c '^cs ')" 3
+    answers+=("$dir/JWC_TEMP.TXT")
+  done
+  case_begin "$name: the chain's answer is the same with the pane open and closed"
+  cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
+    <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
+done
+
+e2e_summary "family e2e"
