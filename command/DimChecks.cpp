@@ -34,7 +34,8 @@ std::u16string FieldCaption(TControlId field, TDimKind kind) {
 }
 
 // A number field's value, or the refusal of a text that is no number. A field the
-// kind's dialog shows disabled is never refused: the user could not mend it.
+// kind's dialog shows disabled is never refused, for its text or its range: the user
+// could not mend it.
 struct TNumber {
     double value = 0;
     bool ok = true;
@@ -76,10 +77,12 @@ TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     if (!textGap.ok) return textGap.refusal;
     const TNumber extGap = NumberIn(s, &TDimState::ExtGap, kind);
     if (!extGap.ok) return extGap.refusal;
-    if (!(extGap.value >= 0)) return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
+    if (!(extGap.value >= 0) && ControlInUse(C::ExtGap, kind))
+        return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
     const TNumber extOver = NumberIn(s, &TDimState::ExtOver, kind);
     if (!extOver.ok) return extOver.refusal;
-    if (!(extOver.value >= 0)) return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
+    if (!(extOver.value >= 0) && ControlInUse(C::ExtOver, kind))
+        return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
     const TNumber overrun = NumberIn(s, &TDimState::ReverseOverrun, kind);
     if (!overrun.ok) return overrun.refusal;
     if (!(overrun.value >= 0)) return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);

@@ -110,6 +110,7 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         TEdit TDimState::*field;
         const char16_t* message;  // empty: passes
         TControlId focus;
+        const char16_t* text = u"2mm";
     } rows[] = {
         {TDimKind::Horizontal, &TDimState::TextGap, u"寸法値と水平線との距離に数値を入力して下さい", C::TextGap},
         {TDimKind::Vertical, &TDimState::TextGap, u"寸法値と垂直線との距離に数値を入力して下さい", C::TextGap},
@@ -120,11 +121,15 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark},
         {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark},
         {TDimKind::Aligned, &TDimState::ExtOver, u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver},
+        // Out of range, not only no number.
+        {TDimKind::Horizontal, &TDimState::ExtGap, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap, u"-1"},
+        {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark, u"-1"},
+        {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark, u"-1"},
     };
     for (const auto& r : rows) {
         TDimDialog f(nullptr, r.kind);
         MakeValid(f);
-        (f.*r.field).Text = u"2mm";
+        (f.*r.field).Text = r.text;
         const TCheckResult got = CheckSettings(f, r.kind);
         EXPECT_EQ(got.ok, r.message[0] == 0) << "row " << &r - rows;
         EXPECT_EQ(got.message, r.message) << "row " << &r - rows;
