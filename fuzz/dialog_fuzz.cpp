@@ -25,6 +25,7 @@
 
 #include "DimChecks.h"
 #include "DimDialog.h"
+#include "QuietWindow.h"
 #include "DimSettingsFile.h"
 #include "Dimension.h"
 #include "ExeFiles.h"
@@ -37,16 +38,6 @@ namespace {
 constexpr std::string_view kSplit = "\n@@JWC_TEMP.TXT@@\n";
 constexpr TDimKind kKinds[] = {TDimKind::Horizontal, TDimKind::Vertical, TDimKind::Aligned, TDimKind::Radius,
                                TDimKind::Diameter};
-
-class TQuietWindow : public TDimWindow {
-   public:
-    void ShowMessage(const std::u16string&) override {}
-    void ShowQuestion(const std::u16string&) override {}
-    void FocusControl(TControlId) override {}
-    void RepaintStatus() override {}
-    void RequestClose() override {}
-    void GetPosition(int32_t& left, int32_t& top) override { left = top = 0; }
-};
 
 void Check(bool ok, const char* what) {
     if (ok) return;

@@ -12,20 +12,11 @@
 #include <string>
 
 #include "DimDialog.h"
+#include "QuietWindow.h"
 #include "DimSettingsFile.h"
 #include "MyFunc.h"
 
 namespace {
-
-class TQuietWindow : public TDimWindow {
-   public:
-    void ShowMessage(const std::u16string&) override {}
-    void ShowQuestion(const std::u16string&) override {}
-    void FocusControl(TControlId) override {}
-    void RepaintStatus() override {}
-    void RequestClose() override {}
-    void GetPosition(int32_t& left, int32_t& top) override { left = top = 0; }
-};
 
 void Check(bool ok, const char* what) {
     if (ok) return;
