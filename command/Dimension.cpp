@@ -360,6 +360,14 @@ void WriteCircular(TDimWriter& w, TJGdata& jg, TPt a1, TPt a2, double phi, const
     w.HostTextType();
 }
 
+// The ends of a radius (centre to point 2) or a diameter (the point opposite point 2
+// through the centre, to point 2).
+void CircleLine(const TJGdata& jg, TDimKind kind, TPt& a1, TPt& a2) {
+    const TPt c = IndicatedPoint(jg, 1);
+    a2 = IndicatedPoint(jg, 2);
+    a1 = kind == TDimKind::Radius ? c : TPt{c.x - (a2.x - c.x), c.y - (a2.y - c.y)};
+}
+
 // Writes with write(w) once the construction is known to be drawable: a dry run first,
 // so that a number too large for the host leaves the buffer as it was.
 TBuildResult Emit(TJGdata& jg, const std::function<void()>& beforeCommands,
@@ -403,16 +411,16 @@ const char16_t* RefusalMessage(TBuildResult result) {
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                             const std::function<void()>& beforeCommands) {
     const double scale = CurrentScale(jg);
-    const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
-    if (kind == TDimKind::Radius || kind == TDimKind::Diameter) {
+    if (IsCircular(kind)) {
         const bool radius = kind == TDimKind::Radius;
-        const TPt a1 = radius ? p1 : TPt{p1.x - (p2.x - p1.x), p1.y - (p2.y - p1.y)};
-        if (!(PointDistance(a1.x, a1.y, p2.x, p2.y) >= kEps)) {
+        TPt a1, a2;
+        CircleLine(jg, kind, a1, a2);
+        if (!(PointDistance(a1.x, a1.y, a2.x, a2.y) >= kEps)) {
             // NaN from points beyond the host's range is too large, not zero.
-            return Finite({p1.x, p1.y, p2.x, p2.y, a1.x, a1.y}) ? TBuildResult::ZeroLength : TBuildResult::TooLarge;
+            return Finite({a1.x, a1.y, a2.x, a2.y}) ? TBuildResult::ZeroLength : TBuildResult::TooLarge;
         }
         const double phi = MeasuredDirection(kind, jg);
-        return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, jg, a1, p2, phi, s, scale, radius); });
+        return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, jg, a1, a2, phi, s, scale, radius); });
     }
     const std::vector<TPt> points = MeasuredPoints(jg);
     if (ChainLacksPoints(jg, points.size())) return TBuildResult::MissingPoints;
@@ -426,9 +434,7 @@ bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     TPt a, b;
     innerIsFirst = false;
     if (IsCircular(kind)) {
-        const TPt p1 = IndicatedPoint(jg, 1), p2 = IndicatedPoint(jg, 2);
-        a = kind == TDimKind::Radius ? p1 : TPt{p1.x - (p2.x - p1.x), p1.y - (p2.y - p1.y)};
-        b = p2;
+        CircleLine(jg, kind, a, b);
     } else {
         const std::vector<TFoot> feet =
             KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
