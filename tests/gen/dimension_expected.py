@@ -4,7 +4,9 @@
 # as C++ table rows: the horizontal dimension for Dimension_test.cpp, the vertical and aligned
 # ones for DimensionKinds_test.cpp, chains of more than two measured points for
 # DimensionChain_test.cpp, the radius and diameter dimensions for DimensionCircle_test.cpp,
-# numbers and texts as the user types them for DimSnapshot_test.cpp.
+# numbers and texts as the user types them for DimSnapshot_test.cpp, the linear commands' own
+# options (the overall row, raised narrow texts) for DimensionOptions_test.cpp, each of those
+# answers also checked for what it must show (check_options).
 # It also writes the code-page-932 pair tests/data/hdim_temp_cp932.txt and hdim_answer_cp932.txt.
 # Python floats are IEEE doubles and math.cos/sin/atan2 are the C library's, so every step is
 # the same double arithmetic, in the same order, as the host expects.
@@ -151,7 +153,9 @@ class Host:
 class Dlg:
     def __init__(self, start=0, end=0, mark='1', alen='3', aang='15', ttype=1, pre='', post='', dec=3,
                  rnd=2, zero=0, unit=0, group=False, addunit=False, full=False, asdim=False,
-                 gap='0.5', extgap='2', extover='2', revover='2'):
+                 gap='0.5', extgap='2', extover='2', revover='2', overall=False, odist='8', rise=False):
+        # overall, odist, rise: the linear commands' own options (kept in NAME.pre): the
+        # overall row and its distance as typed, raised narrow texts
         self.__dict__.update(locals()); del self.__dict__['self']
 
 # A number field as the user sees it: blanks around it (half-width, full-width, tab) left
@@ -279,9 +283,9 @@ def text_angle(th):
     if al > 90.0000000001: al = al + 180
     return al
 
-def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None):
-    """The dimension line and its value text centred on it, or one dimension entity (as the
-    dialog says unless entity says otherwise)."""
+def placed_value(h, d, A1, A2, th):
+    """The value text of the span A1-A2 and where it sits unraised: centred on the line by
+    its run length, TextGap off it. -> (text, base point T, reading angle, run length)"""
     S = h.scale
     textgap = scaled(d, S)[0]
     n, W, H, D, C = text_type(h, d.ttype)
@@ -290,6 +294,23 @@ def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None):
     al = text_angle(th)
     ox, oy = rotate(-TL * S / 2, textgap, 0, 0, al)
     T = ((A1[0] + A2[0]) / 2 + ox, (A1[1] + A2[1]) / 2 + oy)
+    return txt, T, al, TL
+
+def row_pitch(h, d):
+    """How far one raised row lies above the last: the text's height and its distance from
+    the line, in drawing units."""
+    S = h.scale
+    return text_type(h, d.ttype)[2] * S + scaled(d, S)[0]
+
+def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None, row=0):
+    """The dimension line and its value text centred on it, or one dimension entity (as the
+    dialog says unless entity says otherwise); the text raised into row `row` above its place."""
+    n, W, H, D, C = text_type(h, d.ttype)
+    txt, T, al, TL = placed_value(h, d, A1, A2, th)
+    if row:
+        m = row * row_pitch(h, d)
+        c, s_ = u(al + 90)
+        T = (T[0] + m * c, T[1] + m * s_)
     r = al / 180 * PI
     dr = (10 * math.cos(r), 10 * math.sin(r))
     if (d.asdim if entity is None else entity):
@@ -346,35 +367,82 @@ def measured_points(h):
     return [h.p1, h.p2] + [more[k] for k in sorted(more)]
 
 def kept_feet(h, d, th):
-    """The feet worth a span: a point whose foot is the last kept one's is dropped. None when
-    the command refuses."""
+    """The measured points worth a span, each with its foot and extension line: a point whose
+    foot is the last kept one's is dropped. None when the command refuses."""
     S = h.scale
     _, extgap, extover, _ = scaled(d, S)
     kept = []
     for i, p in enumerate(measured_points(h)):
         f = foot(p, h.p3, th, extgap, extover)
-        if kept and dist(f[0][0], f[0][1], kept[-1][0][0], kept[-1][0][1]) < EPS:
+        if kept and dist(f[0][0], f[0][1], kept[-1][1][0][0], kept[-1][1][0][1]) < EPS:
             if i == 1 and h.kind == 'Aligned': return None  # P2 on P1: no direction
             continue
-        kept.append(f)
+        kept.append((p, f))
     return kept if len(kept) >= 2 else None
+
+# ---- The linear commands' own options ----
+
+def narrow_text_rows(h, d, th, spans):
+    """Raised narrow texts: a span is narrow when its value text (run length x scale) is
+    longer than the room between its end marks (its length less both end extents). In span
+    order each narrow text goes to the lowest row from 1 up where the stretch it covers
+    along its reading direction overlaps no narrow text already there. -> a row per span, 0
+    for a text that stays."""
+    S = h.scale
+    marks = extent(d, d.start, S) + extent(d, d.end, S)
+    taken = {}  # row -> stretches [a, b] along the reading direction
+    rows = []
+    for A1, A2 in spans:
+        txt, T, al, TL = placed_value(h, d, A1, A2, th)
+        if not (d.rise and TL * S > dist(A1[0], A1[1], A2[0], A2[1]) - marks):
+            rows.append(0); continue
+        c, s_ = u(al)
+        a = T[0] * c + T[1] * s_
+        b = a + TL * S
+        k = 1
+        while any(a < y and x < b for x, y in taken.get(k, [])): k += 1
+        taken.setdefault(k, []).append((a, b))
+        rows.append(k)
+    return rows
+
+def overall_ends(h, d, th, kept, top_row):
+    """The overall row's first and last extension lines and feet, on the line through P3
+    moved off by the distance (and past the highest raised text) to the side the first
+    point's extension line runs to."""
+    S = h.scale
+    _, extgap, extover, _ = scaled(d, S)
+    typed = d.odist.strip(' \u3000\t')
+    D = (F(d.odist) if typed else 8.0) * S + top_row * row_pitch(h, d)
+    p = kept[0][0]
+    side = 1 if rotate(h.p3[0], h.p3[1], p[0], p[1], -th)[1] >= p[1] else -1
+    c, s_ = u(th + 90)
+    p3o = (h.p3[0] + side * D * c, h.p3[1] + side * D * s_)
+    return foot(kept[0][0], p3o, th, extgap, extover), foot(kept[-1][0], p3o, th, extgap, extover)
 
 def answer(h, d):
     """The lines a linear dimension writes: the extension line of each kept point, then each
-    span as one dimension. A point marker shared by two spans of the same style is drawn
-    once, by the earlier span. [] when refused."""
+    span as one dimension, then, with the overall row, the whole as one more. A point
+    marker shared by two spans of the same style is drawn once, by the earlier span. []
+    when refused."""
     th = direction(h)
     kept = kept_feet(h, d, th)
     if kept is None: return []
+    spans = [(kept[i][1][0], kept[i + 1][1][0]) for i in range(len(kept) - 1)]
+    rows = narrow_text_rows(h, d, th, spans)
+    ends = overall_ends(h, d, th, kept, max(rows)) if d.overall and len(kept) >= 3 else None
     w = Answer(h)
     w.attributes()
-    for A, Es, Ee in kept:
+    for i, (p, (A, Es, Ee)) in enumerate(kept):
+        if ends and i == 0: A, Es, Ee = ends[0]
+        if ends and i == len(kept) - 1: A, Es, Ee = ends[1]
         w.z3(); w.line(*Es, *Ee)
     shared = d.start == d.end and 1 <= d.start <= 11
-    for i in range(len(kept) - 1):
-        A1, A2 = kept[i][0], kept[i + 1][0]
-        line_and_value(w, h, d, A1, A2, th)
+    for i, (A1, A2) in enumerate(spans):
+        line_and_value(w, h, d, A1, A2, th, row=rows[i])
         both_ends(w, h, d, A1, A2, start_marker=not (i > 0 and shared))
+    if ends:
+        line_and_value(w, h, d, ends[0][0], ends[1][0], th)
+        both_ends(w, h, d, ends[0][0], ends[1][0])
     w.host_text_type()
     return w.lines
 
@@ -420,7 +488,8 @@ DIALOG_FIELDS = {
     'extover': 'ExtOver.Text', 'alen': 'ArrowLength.Text', 'aang': 'ArrowAngle.Text',
     'revover': 'ReverseOverrun.Text', 'group': 'GroupThousands.Checked', 'addunit': 'AddUnit.Checked',
     'full': 'FullWidth.Checked', 'asdim': 'AsDimEntity.Checked', 'zero': 'ZeroShow.ItemIndex',
-    'unit': 'Unit.ItemIndex',
+    'unit': 'Unit.ItemIndex', 'overall': 'OverallRow.Checked', 'odist': 'OverallDistance.Text',
+    'rise': 'RaiseNarrowTexts.Checked',
 }
 
 def dialog_code(dlgkw):
@@ -609,6 +678,137 @@ field('PrefixSuffixControls', dict(pre='a\tb\x01', post='\x1b\x7f)'))
 field('PrefixSuffixLineBreaks', dict(pre='L=\r\n', post='\rmm'), kind='Vertical')
 field('PrefixSuffixOnlyControls', dict(pre='\r\n\t', post='\x1b'), kind='Aligned')
 
+# ---- The linear commands' own options: the overall row and raised narrow texts ----
+# A plan at 1:100 with 910 and 455 modules: a value text 3 mm wide a digit... "910" takes
+# 450 drawing units, more than the 330 between its line arrows.
+
+KOPTIONS = '// DimensionOptions_test.cpp kOptionCases'
+S100 = dict(extra=HS(100) + '\\ncn1\\n', hostkw=dict(scale=100.0))
+
+def texts_of(lines):
+    """The value texts of an answer: (base point, unit direction, text)."""
+    out = []
+    for l in lines:
+        if l.startswith('cs '):
+            head, _, txt = l.partition(' "')
+            x, y, dx, dy = map(float, head.split()[1:])
+            n = math.hypot(dx, dy)
+            out.append(((x, y), (dx / n, dy / n), txt))
+    return out
+
+def check_options(name, h, d, want):
+    """What the answer must show whatever the arithmetic: raising moves value texts only;
+    raised texts stand in rows one pitch apart, none overlapping another in its row; the
+    overall span is as long as the spans together; a chain of fewer than three kept points
+    has no overall row."""
+    plain = answer(h, Dlg(**dict(d.__dict__, overall=False, rise=False)))
+    th = direction(h)
+    kept = kept_feet(h, d, th)
+    spans = len(kept) - 1
+    with_overall = d.overall and spans >= 2
+    only_raised = answer(h, Dlg(**dict(d.__dict__, overall=False)))
+    assert len(only_raised) == len(plain), name
+    for a, b in zip(only_raised, plain):
+        assert a == b or (a.startswith('cs ') and b.startswith('cs ')), (name, a, b)
+    if not with_overall: assert answer(h, Dlg(**dict(d.__dict__, overall=False))) == want, name
+    n, W, H, D, C = text_type(h, d.ttype)
+    S = h.scale
+    texts = texts_of(want)
+    assert len(texts) == spans + (1 if with_overall else 0), name
+    (ux, uy) = texts[0][1]
+    across = lambda P: -P[0] * uy + P[1] * ux
+    along = lambda P: P[0] * ux + P[1] * uy
+    level0 = across(kept[0][1][0]) + scaled(d, S)[0]
+    pitch = H * S + scaled(d, S)[0]
+    rows = {}
+    for T, _, txt in texts[:spans]:
+        k = (across(T) - level0) / pitch
+        assert abs(k - round(k)) < 1e-6 and round(k) >= 0, (name, k)
+        if round(k): rows.setdefault(round(k), []).append((along(T), along(T) + run_length(txt, W, D) * S))
+    for k, stretches in rows.items():
+        stretches.sort()
+        for (a1, b1), (a2, b2) in zip(stretches, stretches[1:]):
+            assert b1 <= a2 + 1e-9 * abs(a2), (name, k, stretches)
+    if with_overall:
+        feet = [f[0] for _, f in kept]
+        total = sum(dist(*feet[i], *feet[i + 1]) for i in range(spans))
+        steps = [along(feet[i + 1]) - along(feet[i]) for i in range(spans)]
+        if all(x > 0 for x in steps) or all(x < 0 for x in steps):
+            (A1, _, _), (A2, _, _) = overall_ends(h, d, th, kept, max(rows or [0]))
+            assert abs(dist(*A1, *A2) - total) <= 1e-9 * total, (name, dist(*A1, *A2), total)
+    return rows
+
+def option(name, kind, theta, p1, p2, p3, more=(), extra=cn1, hostkw={}, dlgkw={}, want_rows=None):
+    row(KOPTIONS, name, kind, theta, p1, p2, p3, extra, more, hostkw, dlgkw)
+    h = Host(theta=float(theta), p1=p1, p2=p2, p3=p3, kind=kind, more=more, **hostkw)
+    d = Dlg(**dlgkw)
+    rows = check_options(name, h, d, sections[KOPTIONS][-1][4])
+    if want_rows is not None:
+        got = {k: len(v) for k, v in rows.items()}
+        assert got == want_rows, (name, got, want_rows)
+
+# 910 | 910 | 455 | 1820 along the x axis at 1:100.
+MODULES = [(4, (1820, -300)), (5, (2275, 0)), (6, (4095, 200))]
+option('OverallRowAbove', 'Horizontal', 0, (0, 0), (910, 0), (1500, 1500), MODULES, **S100,
+       dlgkw=dict(overall=True))
+option('OverallRowBelow', 'Horizontal', 0, (0, 300), (910, 0), (1500, -1200), MODULES, **S100,
+       dlgkw=dict(overall=True, odist='10'))
+option('OverallRowDots', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (1800, 0)), (5, (3000, 0))],
+       dlgkw=dict(overall=True, start=7, end=7))
+option('OverallRowEntitiesAxis30', 'Horizontal', 30, (0, 0), (800, 300), (200, 600),
+       [(4, (1500, 900)), (7, (2400, 1100))], dlgkw=dict(overall=True, asdim=True, start=3, end=5))
+option('OverallRowDistanceFullWidth', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400),
+       [(4, (2500, 150)), (5, (3000, -80))], dlgkw=dict(overall=True, odist='\u3000１２．５'))
+option('OverallRowDistanceEmpty', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400),
+       [(4, (2500, 150)), (5, (3000, -80))], dlgkw=dict(overall=True, odist=' '))
+# A first point level with the row: its extension line runs to +y, and so does the row.
+option('OverallRowFirstPointOnTheLine', 'Horizontal', 0, (0, 400), (1000, 0), (500, 400),
+       [(4, (2000, 800))], dlgkw=dict(overall=True))
+option('OverallRowSingleDimension', 'Horizontal', 0, (0, 0), (910, 0), (500, 800), **S100,
+       dlgkw=dict(overall=True))
+option('OverallRowTwoKeptPoints', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (1000, 250))],
+       dlgkw=dict(overall=True))
+# 455 | 3640 | 455 | 3640 | 910: the narrow texts lie far apart, all in the first row.
+option('RaisedOneRow', 'Horizontal', 0, (0, 0), (455, 0), (2000, 1200),
+       [(4, (4095, 0)), (5, (4550, 0)), (6, (8190, 0)), (7, (9100, 0))], **S100,
+       dlgkw=dict(rise=True), want_rows={1: 3})
+# Spans of 300 under texts 450 long: each overlaps the one before, not the one before that.
+option('RaisedAlternatingRows', 'Horizontal', 0, (0, 0), (300, 0), (600, 900),
+       [(4, (600, 0)), (5, (900, 0)), (6, (1200, 0))], **S100, dlgkw=dict(rise=True), want_rows={1: 2, 2: 2})
+option('RaisedThreeRows', 'Horizontal', 0, (0, 0), (200, 0), (300, 900), [(4, (400, 0)), (5, (600, 0))], **S100,
+       dlgkw=dict(rise=True), want_rows={1: 1, 2: 1, 3: 1})
+option('RaisedWideTextsStay', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (2500, 150)), (5, (3000, -80))],
+       dlgkw=dict(rise=True), want_rows={})
+# Dots take far less room than line arrows: 910 holds its text, 455 does not.
+option('RaisedBetweenDots', 'Horizontal', 0, (0, 0), (910, 0), (1500, 1200), MODULES, **S100,
+       dlgkw=dict(rise=True, start=7, end=7), want_rows={1: 1})
+option('RaisedSingleDimension', 'Horizontal', 0, (0, 0), (455, 0), (200, 700), **S100, dlgkw=dict(rise=True),
+       want_rows={1: 1})
+option('RaisedEntities', 'Horizontal', 0, (0, 0), (300, 0), (600, 900), [(4, (600, 0)), (5, (2400, 0))], **S100,
+       dlgkw=dict(rise=True, asdim=True), want_rows={1: 1, 2: 1})
+option('RaisedTextGapAndFullWidth', 'Horizontal', 0, (0, 0), (455, 0), (600, 900), [(4, (910, 0)), (5, (1365, 0))],
+       **S100, dlgkw=dict(rise=True, gap='1.5', full=True), want_rows={1: 2, 2: 1})
+# The plan's row: 910 | 455 | 910 | 910 | 455 at 1:100, the overall row beyond the raised texts.
+PLAN = [(4, (1365, 0)), (5, (2275, 0)), (6, (3185, 0)), (7, (3640, 0))]
+option('BothAbove', 'Horizontal', 0, (0, 0), (910, 0), (1800, 1000), PLAN, **S100,
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 5})
+option('BothBelow', 'Horizontal', 0, (0, 0), (910, 0), (1800, -1000), PLAN, **S100,
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 5})
+option('BothIndicatedBackwards', 'Horizontal', 0, (1200, 0), (900, 50), (600, 900), [(4, (600, -30)), (5, (0, 20))],
+       **S100, dlgkw=dict(overall=True, rise=True, start=7, end=7), want_rows={1: 2, 2: 1})
+option('BothDimensionEntities', 'Horizontal', 0, (0, 0), (300, 0), (600, 900),
+       [(4, (600, 0)), (5, (900, 0)), (6, (2700, 0))], **S100, dlgkw=dict(overall=True, rise=True, asdim=True),
+       want_rows={1: 2, 2: 1})
+option('BothVertical', 'Vertical', 0, (0, 0), (30, 455), (-900, 1500), [(4, (-20, 1365)), (5, (10, 1820))], **S100,
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 3})
+option('BothVerticalAxis300', 'Vertical', 300, (0, 0), (300, 0), (600, 900), [(4, (600, 0)), (5, (900, 0))], **S100,
+       dlgkw=dict(overall=True, rise=True, odist='5'))
+option('BothAligned', 'Aligned', 0, (0, 0), (240, 180), (-500, 900), [(4, (480, 360)), (5, (1200, 900))], **S100,
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 2, 2: 1})
+# Leftwards and up: the text reads the other way round, and so do its rows.
+option('BothAlignedLeftward', 'Aligned', 0, (0, 0), (-240, 180), (-500, -600),
+       [(4, (-480, 360)), (5, (-1200, 900))], **S100, dlgkw=dict(overall=True, rise=True), want_rows={1: 2, 2: 1})
+
 def print_rows(rows, with_kind):
     for name, kind, host, dialog, want in rows:
         if with_kind: print('    {"%s", TDimKind::%s, "%s",' % (name, kind, host))
@@ -627,7 +827,7 @@ for k in list(range(-1, 13)):
     for S in (1.0, 10.0):
         print('        {%d, %s, %s},' % (k, repr(S), repr(extent(ed, k, S))))
 
-for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE, KFIELDS):
+for heading in (KCASES, KKINDS, KCHAIN, KCIRCLE, KFIELDS, KOPTIONS):
     print(heading)
     print_rows(sections[heading], heading != KCASES)
 
