@@ -20,7 +20,8 @@ bool HasSelection(const TRadioGroup& group) {
 TCheckResult Fail(std::u16string message, TControlId focus) { return TCheckResult{false, std::move(message), focus}; }
 
 // The caption a number field's message names it by: its label's, the two arrow fields'
-// with their heading ("長さ" alone would not say which), the text distance's the command's own.
+// with their heading ("長さ" alone would not say which), the text distance's the command's
+// own, the overall row's distance by its check box.
 std::u16string FieldCaption(TControlId field, TDimKind kind) {
     switch (field) {
         case C::MarkScale: return ControlDef(C::MarkScaleLabel).Caption;
@@ -29,13 +30,14 @@ std::u16string FieldCaption(TControlId field, TDimKind kind) {
         case C::TextGap: return TextGapCaption(kind);
         case C::ExtGap: return ControlDef(C::ExtGapLabel).Caption;
         case C::ExtOver: return ControlDef(C::ExtOverLabel).Caption;
+        case C::OverallDistance: return std::u16string(ControlDef(C::OverallRow).Caption) + u"の距離";
         default: return ControlDef(C::ReverseOverrunLabel).Caption;
     }
 }
 
 // A number field's value, or the refusal of a text that is no number. A field the
-// kind's dialog shows disabled is never refused, for its text or its range: the user
-// could not mend it.
+// kind's dialog shows disabled, or leaves out, is never refused, for its text or its
+// range: the user could not mend it.
 struct TNumber {
     double value = 0;
     bool ok = true;
@@ -45,7 +47,7 @@ struct TNumber {
 TNumber NumberIn(const TDimState& s, TEdit TDimState::*field, TDimKind kind) {
     TNumber n;
     const C id = ControlOf(field);
-    if (FieldToFloat((s.*field).Text, n.value) || !ControlInUse(id, kind)) return n;
+    if (FieldToFloat((s.*field).Text, n.value) || !ControlInUse(id, kind) || !ControlShown(id, kind)) return n;
     n.ok = false;
     n.refusal = Fail(FieldCaption(id, kind) + u"に数値を入力して下さい", id);
     return n;
@@ -86,5 +88,8 @@ TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     const TNumber overrun = NumberIn(s, &TDimState::ReverseOverrun, kind);
     if (!overrun.ok) return overrun.refusal;
     if (!(overrun.value >= 0)) return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
+    // The overall row's distance, in the strip below: any number, whether the row is on or not.
+    const TNumber overall = NumberIn(s, &TDimState::OverallDistance, kind);
+    if (!overall.ok) return overall.refusal;
     return TCheckResult{};
 }

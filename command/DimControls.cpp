@@ -87,3 +87,7 @@ bool ControlInUse(TControlId id, TDimKind kind) {
         default: return true;
     }
 }
+
+bool PanelShown(int panel, TDimKind kind) { return panel != 3 || IsLinear(kind); }
+
+bool ControlShown(TControlId id, TDimKind kind) { return PanelShown(ControlDef(id).Panel, kind); }

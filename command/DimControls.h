@@ -1,5 +1,6 @@
 // The dialog's controls, one row each: fixed id, kind, place, caption or items, the
-// field of TDimState it shows, its line in the settings file and its design default.
+// field of TDimState it shows, its line in the settings file (or in NAME.pre) and its
+// design default.
 // The id enum, the window's controls, the copies between window and state, the
 // defaults and the settings file are all driven by this one table. Rows are in tab
 // order within each panel. Ids never change: the end-to-end scripts find controls by them.
@@ -94,7 +95,15 @@
         .Caption = u"キャンセル (&N)")                                                                                 \
     /* In the free right part of the button bar, after Cancel: opens and closes the preview. */                        \
     ROW(PreviewButton, 310, .Kind = K::Button, .Panel = 2, .X = 360, .Y = 4, .W = 130, .H = 35,                        \
-        .Caption = u"プレビュー (&P) >>")
+        .Caption = u"プレビュー (&P) >>")                                                                              \
+    /* The linear commands' own options, in a strip of their own above the button bar. */                              \
+    ROW(OverallDistanceUnit, 223, .Kind = K::Label, .Panel = 3, .X = 152, .Y = 8, .Caption = u"図寸mm")                \
+    ROW(OverallRow, 118, .Kind = K::Check, .Panel = 3, .X = 8, .Y = 8, .W = 81, .H = 17, .Caption = u"全体寸法",       \
+        .Field = &TDimState::OverallRow, .PreLine = 2)                                                                 \
+    ROW(OverallDistance, 119, .Kind = K::Edit, .Panel = 3, .X = 88, .Y = 4, .W = 57, .H = 24,                          \
+        .Field = &TDimState::OverallDistance, .PreLine = 3, .Text = u"8", .MaxLength = 16, .ImeOff = true)             \
+    ROW(RaiseNarrowTexts, 120, .Kind = K::Check, .Panel = 3, .X = 256, .Y = 8, .W = 201, .H = 17,                      \
+        .Caption = u"狭い区間の寸法値を上げる", .Field = &TDimState::RaiseNarrowTexts, .PreLine = 4)
 
 // Enter and Esc reach OK and Cancel as IDOK (1) and IDCANCEL (2).
 enum class TControlId : int32_t {
@@ -111,11 +120,12 @@ using TStateField = std::variant<std::monostate, TComboBox TDimState::*, TEdit T
 struct TControlDef {
     TControlId Id;
     TControlKind Kind;
-    int Panel = 1;                             // 1 the settings, 2 the button bar
+    int Panel = 1;                             // 1 the settings, 2 the button bar, 3 the linear options
     int X = 0, Y = 0, W = 0, H = 0;            // in the panel at 96 dpi
     const char16_t* Caption = u"";             // nullptr: the command's own (TextGapCaption)
     TStateField Field{};                       // what the control shows; a radio button its group
     int SettingsLine = 0;                      // its line in the settings file, 0 none
+    int PreLine = 0;                           // its line in NAME.pre, 0 none
     std::span<const char16_t* const> Items{};  // a combo box's items
     int Index = 0;                             // the default selection of a combo box or radio group
     const char16_t* Text = u"";                // an edit's default text
@@ -136,5 +146,9 @@ TControlId ControlOf(TStateField field);
 // disabled (a radius has no start mark; a radius or diameter no extension lines and no
 // dimension entity).
 bool ControlInUse(TControlId id, TDimKind kind);
+// False for a control the window leaves out for this kind of dimension: the linear
+// commands' own options (panel 3) for a radius or diameter.
+bool ControlShown(TControlId id, TDimKind kind);
+bool PanelShown(int panel, TDimKind kind);
 // The number of settings lines the table covers, from its first (3) to its last.
 constexpr int kFirstControlLine = 3, kLastControlLine = 22;

@@ -1,6 +1,7 @@
 // The settings dialog as plain state: showing, the OK checks, closing and OK's work.
 #include "DimDialog.h"
 
+#include "DimPreFile.h"
 #include "DimSettingsFile.h"
 #include "Dimension.h"
 #include "ExeFiles.h"
@@ -17,6 +18,7 @@ TDimDialog::~TDimDialog() = default;
 void TDimDialog::Show(const std::u16string& exePath) {
     ExeDir = FolderOf(exePath);
     SettingsFile = WithExtension(exePath, u".dat");
+    PreFile = WithExtension(exePath, u".pre");
     StatusLine.clear();
     Confirmed = false;
     JG = std::make_unique<TJGdata>();
@@ -24,6 +26,8 @@ void TDimDialog::Show(const std::u16string& exePath) {
     JG->S_Init();
     FillTextTypes();
     ReadSettingsFile(SettingsFile, *this);
+    PreRead = ReadPreText(PreFile);
+    PaneOpen = ApplyPreText(PreRead, *this);
 }
 
 // Item 0 names the host's current text type; items 1 to 10 list the ten types.
@@ -41,12 +45,18 @@ void TDimDialog::FillTextTypes() {
     }
 }
 
+// hdim.pre is written only when what it keeps has changed: a user who never opens the
+// pane nor touches the options finds no file of ours beside the settings.
 void TDimDialog::Close() {
     if (Confirmed) {
         RunOk();
         if (Window) Window->GetPosition(Left, Top);
         WriteSettingsFile(SettingsFile, *this, JG.get());
     }
+    TDimState asRead;
+    const bool wasOpen = ApplyPreText(PreRead, asRead);
+    const TDimState& options = Confirmed ? static_cast<const TDimState&>(*this) : asRead;
+    if (PreText(PaneOpen, options) != PreText(wasOpen, asRead)) WritePreFile(PreFile, PaneOpen, options);
     JG.reset();
 }
 

@@ -38,13 +38,16 @@ class TDimDialog : public TDimState {
     const TDimKind Kind;                    // which command this dialog runs
     std::u16string StatusLine = u"LabelM";  // the caption of the line above the buttons
     std::u16string SettingsFile;            // hdim.dat beside the executable
+    std::u16string PreFile;                 // hdim.pre beside it (DimPreFile.h)
+    bool PaneOpen = false;                  // the preview pane: as the last run left it, then as the window has it
     bool Confirmed = false;                 // OK was pressed and its checks passed
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
-    // host's file and the settings; the window then moves itself to Left, Top.
+    // host's file, the settings and hdim.pre; the window then moves itself to Left, Top.
     void Show(const std::u16string& exePath);
-    // With Confirmed, builds and writes the dimension and saves the settings.
+    // With Confirmed, builds and writes the dimension and saves the settings. hdim.pre
+    // keeps the pane as it is now and the options as OK took them (as they were on Cancel).
     void Close();
     void OkClick();
     void CancelClick();
@@ -53,6 +56,7 @@ class TDimDialog : public TDimState {
 
    private:
     TDimWindow* Window;
+    std::u16string PreRead;  // what hdim.pre held when the dialog was shown
     void FillTextTypes();
     void ShowStatus(const char16_t* text);
 };

@@ -12,8 +12,6 @@
 
 #include "DimDialog.h"
 #include "DimLayout_win.h"
-#include "DimSettingsFile.h"
-#include "ExeFiles.h"
 #include "MyFunc.h"
 #include "Preview_win.h"
 #include "WinUtil_win.h"
@@ -82,8 +80,6 @@ class TDimDialogWin final : public TDimWindow {
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
     TPreviewMaker Previewer;
-    bool PaneOpen = false;
-    bool PaneOpenAtStart = false;
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -202,7 +198,7 @@ void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
 // outside every monitor (one was unplugged since): then the window moves onto the
 // nearest monitor's work area, where the user can see it.
 void TDimDialogWin::PlaceWindow() {
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0);
+    const SIZE size = FrameSize(Dpi, Dialog.PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
     const int w = size.cx, h = size.cy;
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
@@ -227,15 +223,13 @@ void TDimDialogWin::Close() {
     if (!Shown) return;
     StateFromControls();
     Dialog.Close();
-    // The pane's file beside the settings, written only when the user changed it.
-    if (PaneOpen != PaneOpenAtStart) WritePreviewOpen(WithExtension(Dialog.SettingsFile, u".pre"), PaneOpen);
 }
 
 // Opening widens the window to the right by the pane; closing narrows it back.
 void TDimDialogWin::SetPaneOpen(bool open) {
-    PaneOpen = open;
+    Dialog.PaneOpen = open;
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
-    const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0);
+    const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
     if (open) RedrawPreview();
@@ -264,7 +258,7 @@ bool TDimDialogWin::BlankFieldControls(HWND edit) {
 // Every change of a setting redraws the open pane at once, from the controls as they
 // are now; the focus and the dialog's messages stay as they were.
 void TDimDialogWin::OnSettingChanged(int id, int code) {
-    if (!PaneOpen || ClosePending || Closed) return;
+    if (!Dialog.PaneOpen || ClosePending || Closed) return;
     if (code != EN_CHANGE && code != CBN_SELCHANGE && code != BN_CLICKED) return;
     const auto c = static_cast<TControlId>(id);
     if (c == TControlId::OkButton || c == TControlId::CancelButton || c == TControlId::PreviewButton) return;
@@ -278,11 +272,11 @@ void TDimDialogWin::RedrawPreview() {
 
 void TDimDialogWin::OnCreate() {
     Dpi = DpiOf(Hwnd);
-    Layout.Create(Hwnd, Instance, Dpi, W(TextGapCaption(Dialog.Kind)));
+    Layout.Create(Hwnd, Instance, Dpi, Dialog.Kind, W(TextGapCaption(Dialog.Kind)));
     for (const TControlDef& d : DimControls())
         if (!ControlInUse(d.Id, Dialog.Kind)) EnableWindow(Item(d.Id), FALSE);
     Pane = CreatePreviewPane(Hwnd, Instance);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
     SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
 }
@@ -294,8 +288,7 @@ void TDimDialogWin::OnFirstShow() {
     Dialog.Show(ExePath());
     ControlsFromState();
     // The pane opens as the user left it in the last run; the first run shows it closed.
-    PaneOpenAtStart = ReadPreviewOpen(WithExtension(Dialog.SettingsFile, u".pre"));
-    if (PaneOpenAtStart) SetPaneOpen(true);
+    if (Dialog.PaneOpen) SetPaneOpen(true);
     PlaceWindow();
 }
 
@@ -303,8 +296,8 @@ void TDimDialogWin::OnFirstShow() {
 void TDimDialogWin::OnDpiChanged(UINT dpi, const RECT& proposed) {
     Dpi = dpi;
     Layout.Rescale(Dpi);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, kClientHeight);
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
+    const SIZE size = FrameSize(Dpi, Dialog.PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -321,7 +314,7 @@ bool TDimDialogWin::OnClick(int id, int code) {
         StateFromControls();
         Dialog.CancelClick();
     } else if (c == TControlId::PreviewButton) {
-        SetPaneOpen(!PaneOpen);
+        SetPaneOpen(!Dialog.PaneOpen);
     } else if (ControlDef(c).Id == c && ControlDef(c).Kind == K::Radio) {
         UpdateRadioTabStops();
     }
@@ -416,7 +409,7 @@ HWND CreateDimDialog(HINSTANCE instance, TDimKind kind) {
     gUnowned = self;
     // Created at the primary monitor's dpi with its final size; showing it then moves it
     // to the stored position (and a dpi change there rescales it).
-    const SIZE size = FrameSize(DpiOf(nullptr), 0);
+    const SIZE size = FrameSize(DpiOf(nullptr), 0, kind);
     HWND h = CreateWindowExW(kDialogExStyle, kDialogClass, W(AppTitle(kind)), kDialogStyle, 0, 0, size.cx, size.cy,
                              nullptr, nullptr, instance, self);
     delete gUnowned;  // only when no window ever took it

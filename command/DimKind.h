@@ -12,6 +12,11 @@ enum class TDimKind {
 
 // The radius and diameter measure a circle: no extension lines, no chains.
 inline bool IsCircular(TDimKind kind) { return kind == TDimKind::Radius || kind == TDimKind::Diameter; }
+// The horizontal, vertical and aligned commands measure along a line: extension lines,
+// chains, and the options of a row of dimensions (the overall row, raised narrow texts).
+inline bool IsLinear(TDimKind kind) {
+    return kind == TDimKind::Horizontal || kind == TDimKind::Vertical || kind == TDimKind::Aligned;
+}
 
 // The application title, also the window caption and every message box's caption.
 const char16_t* AppTitle(TDimKind kind);

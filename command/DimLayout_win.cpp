@@ -13,10 +13,21 @@ using K = TControlKind;
 
 constexpr wchar_t kPanelClass[] = L"TPanel";
 
+// The panels top to bottom, each as wide as the client area and starting where the one
+// shown above it ends: the settings, the linear commands' own options, the button bar.
+// They are made in this order, which is also the order the Tab key visits them in.
 struct TPanelDef {
-    int id, x, y, w, h;
+    int panel, id, h;
 };
-const TPanelDef kPanels[] = {{301, 0, 0, 494, 366}, {302, 0, 366, 494, 41}};
+const TPanelDef kPanels[] = {{1, 301, 366}, {3, 303, 32}, {2, 302, 41}};
+
+// Where a panel begins at 96 dpi: below those the kind shows above it.
+int PanelTop(const TPanelDef& panel, TDimKind kind) {
+    int y = 0;
+    for (const TPanelDef* p = kPanels; p != &panel; ++p)
+        if (PanelShown(p->panel, kind)) y += p->h;
+    return y;
+}
 
 // A multi-line edit asks for every key; the caution note must not, so that Enter
 // and Esc still reach the buttons when the user has clicked into it.
@@ -115,11 +126,18 @@ HBRUSH NoteBrush() {
     return brush;
 }
 
-SIZE FrameSize(UINT dpi, int paneWidth) {
+int ClientHeight(TDimKind kind) {
+    int h = 0;
+    for (const TPanelDef& p : kPanels)
+        if (PanelShown(p.panel, kind)) h += p.h;
+    return h;
+}
+
+SIZE FrameSize(UINT dpi, int paneWidth, TDimKind kind) {
     using Fn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const Fn adjustForDpi = User32Proc<Fn>("AdjustWindowRectExForDpi");
     const int width = kClientWidth + paneWidth;
-    RECT rc{0, 0, MulDiv(width, static_cast<int>(dpi), 96), MulDiv(kClientHeight, static_cast<int>(dpi), 96)};
+    RECT rc{0, 0, MulDiv(width, static_cast<int>(dpi), 96), MulDiv(ClientHeight(kind), static_cast<int>(dpi), 96)};
     if (!adjustForDpi || !adjustForDpi(&rc, kDialogStyle, FALSE, kDialogExStyle, dpi))
         AdjustWindowRectEx(&rc, kDialogStyle, FALSE, kDialogExStyle);
     return SIZE{rc.right - rc.left, rc.bottom - rc.top};
@@ -222,20 +240,31 @@ HWND TDimLayout::CreateControl(const TControlDef& d, HDC dc) {
     return h;
 }
 
-void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, const wchar_t* textGapCaption) {
+void TDimLayout::PlacePanels() {
+    for (const TPanelDef& p : kPanels)
+        if (HWND h = Panels[p.panel - 1])
+            SetWindowPos(h, nullptr, 0, Scale(PanelTop(p, Kind)), Scale(kClientWidth), Scale(p.h),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind, const wchar_t* textGapCaption) {
     Parent = parent;
     Instance = instance;
     Dpi = dpi;
+    Kind = kind;
     TextGapCaption = textGapCaption;
     CreateFonts();
-    for (int i = 0; i < 2; ++i)
-        Panels[i] = CreateWindowExW(
-            WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_GROUP | WS_TABSTOP,
-            Scale(kPanels[i].x), Scale(kPanels[i].y), Scale(kPanels[i].w), Scale(kPanels[i].h), Parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPanels[i].id)), Instance, nullptr);
+    for (const TPanelDef& p : kPanels)
+        if (PanelShown(p.panel, Kind))
+            Panels[p.panel - 1] = CreateWindowExW(
+                WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_GROUP | WS_TABSTOP,
+                0, Scale(PanelTop(p, Kind)), Scale(kClientWidth), Scale(p.h), Parent,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(p.id)), Instance, nullptr);
     HDC dc = GetDC(Parent);
-    for (const TControlDef& d : DimControls())
+    for (const TControlDef& d : DimControls()) {
+        if (!PanelShown(d.Panel, Kind)) continue;
         if (HWND h = CreateControl(d, dc)) Placed.push_back({h, &d});
+    }
     ReleaseDC(Parent, dc);
 }
 
@@ -244,9 +273,7 @@ void TDimLayout::Rescale(UINT dpi) {
     HFONT oldFont = Font, oldHeading = HeadingFont;
     CreateFonts();
     FittedHeight = 0;
-    for (int i = 0; i < 2; ++i)
-        SetWindowPos(Panels[i], nullptr, Scale(kPanels[i].x), Scale(kPanels[i].y), Scale(kPanels[i].w),
-                     Scale(kPanels[i].h), SWP_NOZORDER | SWP_NOACTIVATE);
+    PlacePanels();
     HDC dc = GetDC(Parent);
     for (const TPlaced& p : Placed) {
         SendMessageW(p.Hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*p.Def)), FALSE);

@@ -9,9 +9,10 @@
 
 #include "DimControls.h"
 
-// The design's client area at 96 dpi, without the preview pane.
+// The design's client area at 96 dpi, without the preview pane: as wide for every kind,
+// higher by the strip of options a linear command shows.
 constexpr int kClientWidth = 494;
-constexpr int kClientHeight = 407;
+int ClientHeight(TDimKind kind);
 constexpr DWORD kDialogStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kDialogExStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
 constexpr COLORREF kDialogColor = RGB(192, 220, 192);
@@ -21,18 +22,18 @@ constexpr COLORREF kNoteColor = RGB(187, 235, 244);
 HBRUSH DialogBrush();
 HBRUSH NoteBrush();
 
-// The window size that gives the client area its size at this dpi, wider by the
+// The window size that gives the kind's client area its size at this dpi, wider by the
 // preview pane (paneWidth at 96 dpi) while it is open.
-SIZE FrameSize(UINT dpi, int paneWidth);
+SIZE FrameSize(UINT dpi, int paneWidth, TDimKind kind);
 
 class TDimLayout {
    public:
     ~TDimLayout();
     // Registers the panels' window class; once per run, before Create.
     static bool RegisterPanelClass(HINSTANCE instance);
-    // The panels and every control under parent at this dpi; textGapCaption is the
-    // command's caption of the TextGap label.
-    void Create(HWND parent, HINSTANCE instance, UINT dpi, const wchar_t* textGapCaption);
+    // The panels and every control the kind shows under parent at this dpi;
+    // textGapCaption is the command's caption of the TextGap label.
+    void Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind, const wchar_t* textGapCaption);
     // Positions, sizes and fonts again for a new dpi; at 96 dpi exactly the design.
     void Rescale(UINT dpi);
     // The control's window, or nullptr.
@@ -51,11 +52,13 @@ class TDimLayout {
     RECT PlaceOf(const TControlDef& d, HDC dc) const;
     void PlaceCombo(HWND combo, const TControlDef& d, HDC dc);
     HWND CreateControl(const TControlDef& d, HDC dc);
+    void PlacePanels();
     int Scale(int v) const { return MulDiv(v, static_cast<int>(Dpi), 96); }
 
     HWND Parent = nullptr;
     HINSTANCE Instance = nullptr;
-    HWND Panels[2] = {};
+    TDimKind Kind = TDimKind::Horizontal;
+    HWND Panels[3] = {};  // by the table's panel number less one
     std::vector<TPlaced> Placed;
     UINT Dpi = 96;
     HFONT Font = nullptr;

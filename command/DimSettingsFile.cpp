@@ -9,8 +9,8 @@
 //   23-31  layer group, its scale, axis angle, indicated points 1-3: written, never read
 // Lines 3 to 22 follow the control table (DimControls.h). Written in UTF-8 with the
 // mark, every line ended by CR LF.
-// Beside it hdim.pre remembers whether the preview pane was open: "1" or "0", one line,
-// so that the settings file keeps its lines unchanged for every reader of it.
+// Beside it hdim.pre keeps what has no line here (DimPreFile.h), so that the settings
+// file keeps its lines unchanged for every reader of it.
 #include "DimSettingsFile.h"
 
 #include <algorithm>
@@ -20,10 +20,8 @@
 #include "Dimension.h"
 #include "MyFunc.h"
 
-namespace {
-
 // Splits at CR LF, a lone CR and a lone LF; a break at the very end adds no empty line.
-std::vector<std::u16string> SplitLines(const std::u16string& text) {
+std::vector<std::u16string> SplitSettingsLines(const std::u16string& text) {
     std::vector<std::u16string> lines;
     std::u16string line;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -39,6 +37,8 @@ std::vector<std::u16string> SplitLines(const std::u16string& text) {
     if (!line.empty()) lines.push_back(line);
     return lines;
 }
+
+namespace {
 
 // The rows of the table that keep a line, in line order.
 std::vector<const TControlDef*> KeptControls() {
@@ -102,7 +102,7 @@ void ReadSettingsFile(const std::u16string& file, TDimState& s) {
     s.Left = s.Top = kDefaultWindowPlace;
     std::string bytes;
     if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return;
-    const std::vector<std::u16string> lines = SplitLines(DecodeText(bytes));
+    const std::vector<std::u16string> lines = SplitSettingsLines(DecodeText(bytes));
     // A short file applies the lines it has; the rest keep what they had.
     if (lines.size() >= 1) s.Left = TextToInt(lines[0]);
     if (lines.size() >= 2) s.Top = TextToInt(lines[1]);
@@ -128,16 +128,4 @@ bool WriteSettingsFile(const std::u16string& file, const TDimState& s, const TJG
         text += u"\r\n";
     }
     return ReplaceFileAtomically(file, EncodeUtf8Bom(text));
-}
-
-bool ReadPreviewOpen(const std::u16string& file) {
-    std::string bytes;
-    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return false;
-    const std::u16string text = DecodeText(bytes);
-    const size_t end = text.find_first_of(u"\r\n");
-    return TextToInt(text.substr(0, end)) != 0;
-}
-
-bool WritePreviewOpen(const std::u16string& file, bool open) {
-    return ReplaceFileAtomically(file, EncodeUtf8Bom(BoolToFlag(open) + u"\r\n"));
 }

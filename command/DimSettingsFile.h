@@ -1,7 +1,8 @@
-// The settings file beside the executable (hdim.dat) and the preview's state (hdim.pre).
+// The settings file beside the executable (hdim.dat).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "DimState.h"
 #include "JwwGaibu.h"
@@ -12,7 +13,5 @@ void ReadSettingsFile(const std::u16string& file, TDimState& s);
 // Writes s and what the host handed over (host: the exchange data read, or nullptr);
 // a failed write leaves the previous file as it was.
 bool WriteSettingsFile(const std::u16string& file, const TDimState& s, const TJGdata* host);
-
-// False (closed) when the file is missing or unreadable: the first run shows the pane closed.
-bool ReadPreviewOpen(const std::u16string& file);
-bool WritePreviewOpen(const std::u16string& file, bool open);
+// The lines of a settings text: CR LF, a lone CR and a lone LF each end one.
+std::vector<std::u16string> SplitSettingsLines(const std::u16string& text);

@@ -1,6 +1,7 @@
 // The snapshot the construction reads: the dialog's settings as numbers and texts.
 // Numbers are read as the user sees them and as OK's checks read them (FieldToFloat);
 // a text OK refuses reads as 0 here.
+#include "DimControls.h"
 #include "Dimension.h"
 #include "MyFunc.h"
 
@@ -10,6 +11,12 @@ double NumberIn(const TEdit& edit) {
     double value = 0;
     FieldToFloat(edit.Text, value);
     return value;
+}
+
+// An empty field stands for the design default: an overall row at distance 0 would lie
+// on the chain's own.
+double NumberOrDefault(const TEdit& edit, TControlId id) {
+    return NumberIn(StripSpaces(edit.Text).empty() ? TEdit{ControlDef(id).Text} : edit);
 }
 
 // The answer holds one statement a line: a control character pasted into the prefix or
@@ -43,5 +50,8 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     s.ExtGap = NumberIn(state.ExtGap) * scale;
     s.ExtOver = NumberIn(state.ExtOver) * scale;
     s.ReverseOverrun = NumberIn(state.ReverseOverrun) * scale;
+    s.OverallRow = state.OverallRow.Checked;
+    s.OverallDistance = NumberOrDefault(state.OverallDistance, TControlId::OverallDistance) * scale;
+    s.RaiseNarrowTexts = state.RaiseNarrowTexts.Checked;
     return s;
 }

@@ -52,5 +52,9 @@ struct TDimState {
     TCheckBox AsDimEntity;     // one dimension entity instead of a line and a text
     TRadioGroup ZeroShow;      // 0 drop trailing zeros of the fraction, 1 keep them
     TRadioGroup Unit;          // 0 mm, 1 m
+    // The linear commands' own options, kept in NAME.pre (the settings file keeps its lines).
+    TCheckBox OverallRow;        // one more dimension over the whole chain, in a row of its own
+    TEdit OverallDistance;       // that row's distance from the chain's, paper mm; empty: the default
+    TCheckBox RaiseNarrowTexts;  // a value text longer than its span's room goes up into a row above
     int32_t Left = kDefaultWindowPlace, Top = kDefaultWindowPlace;  // the window's place on the screen
 };

@@ -11,7 +11,7 @@
 #include "JwwGaibu.h"
 
 // The settings, read once when the construction starts, by the names of TDimState. The
-// four distances are already multiplied by the current layer group's scale (drawing units).
+// five distances are already multiplied by the current layer group's scale (drawing units).
 struct TDimSnapshot {
     int32_t StartMark = 0, EndMark = 0;  // 0 line arrow, 1..11 point marker code
     double MarkScale = 1;                // point markers only
@@ -22,6 +22,9 @@ struct TDimSnapshot {
     int32_t Precision = 3, Rounding = 2, ZeroShow = 0, Unit = 0;
     bool GroupThousands = false, AddUnit = false, FullWidth = false, AsDimEntity = false;
     double TextGap = 0, ExtGap = 0, ExtOver = 0, ReverseOverrun = 0;
+    bool OverallRow = false;        // a chain's overall dimension in a row of its own
+    double OverallDistance = 0;     // that row's distance from the chain's
+    bool RaiseNarrowTexts = false;  // value texts longer than their span's room raised into rows
 };
 
 // The text type the value is written with: number 0 (free) or 1..10, sizes in paper mm.

@@ -39,7 +39,7 @@ check_table() {
   local win
   win=$(P window)
   expect "caption" "$(jq -r .text <<<"$win")" "Vemra－水平寸法線の作図"
-  expect "client size" "$(jq -r '"\(.clientw)x\(.clienth)"' <<<"$win")" "494x407"
+  expect "client size" "$(jq -r '"\(.clientw)x\(.clienth)"' <<<"$win")" "494x439"
   expect "window place" "$(jq -r '"\(.x),\(.y)"' <<<"$win")" "50,50"
   # Wine hands the window's icon to X: our icon's background colour must be in it.
   local xw
@@ -101,7 +101,7 @@ check_table() {
   expect "note scroll bar, no tab stop" "$((s & 0x210000))" "$((0x200000))"
   expect "status centred" "$(($(ctl 299 style) & 3))" 1
 
-  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,1,2,310]"
+  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,118,119,120,1,2,310]"
   expect "preview pane closed" "$(P pane | jq -r .visible)" false
   focus_is 100
 }
@@ -172,7 +172,7 @@ new_case "preview follows every change; OK's answer unchanged" "プレビュー 
 launch
 P press 310
 for _ in $(seq 30); do [[ $(pane .visible) == true ]] && break; sleep 0.1; done
-expect "client size with the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "814x407"
+expect "client size with the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "814x439"
 expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "<< プレビュー (&P)"
 (($(pane .message) > 0)) || fail "the failing check (no text type) is not shown in the pane"
 focus_is 310
@@ -219,7 +219,7 @@ expect "pane open at start" "$(pane .visible)" true
 expect "client size with the pane" "$(P window | jq -r .clientw)" 814
 P press 310
 for _ in $(seq 30); do [[ $(pane .visible) == false ]] && break; sleep 0.1; done
-expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
+expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x439"
 expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "プレビュー (&P) >>"
 timing=$(P retype 111 7 3 25)
 echo "  the same, pane closed: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing");" \
@@ -283,16 +283,16 @@ set_dpi() {
 new_case "the layout scales with the screen's dpi" "高 DPI"
 set_dpi 144
 launch
-expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "741x611"
+expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "741x659"
 load_list
-for row in "100|72|6|122|36" "1|6|6|128|53" "2|150|6|195|53" "122|468|0|266|338" "113|300|486|86|36" "302|0|549|741|62"; do
+for row in "100|72|6|122|36" "1|6|6|128|53" "2|150|6|195|53" "122|468|0|266|338" "113|300|486|86|36" "303|0|549|741|48" "302|0|597|741|62"; do
   IFS='|' read -r id x y w h <<<"$row"
   expect "control $id at 144 dpi" "$(ctl "$id" x)|$(ctl "$id" y)|$(ctl "$id" w)|$(ctl "$id" h)" "$x|$y|$w|$h"
 done
 (($(ctl 206 h) > 20)) || fail "the font did not grow"
 P press 310
 for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == true ]] && break; sleep 0.1; done
-expect "client size with the pane at 144 dpi" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "1221x611"
+expect "client size with the pane at 144 dpi" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "1221x659"
 expect "pane at 144 dpi" "$(P pane | jq -r '"\(.x),\(.y)"')" "749,8"
 P press 310
 for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == false ]] && break; sleep 0.1; done

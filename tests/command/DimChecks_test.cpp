@@ -16,7 +16,7 @@ void MakeValid(TDimDialog& f) {
 }
 
 // Every number field: where the snapshot keeps it, what OK says when its text is no
-// number, and what it says of 0 (nullptr: 0 passes).
+// number, what it says of 0 (nullptr: 0 passes) and what an empty field stands for.
 struct TNumberField {
     const char* name;
     TEdit TDimState::*field;
@@ -24,6 +24,7 @@ struct TNumberField {
     TControlId id;
     const char16_t* notANumber;
     const char16_t* zero;
+    double empty = 0;
 };
 
 const TNumberField kNumberFields[] = {
@@ -41,6 +42,9 @@ const TNumberField kNumberFields[] = {
      u"寸法補助線のはみ出し距離に数値を入力して下さい", nullptr},
     {"ReverseOverrun", &TDimState::ReverseOverrun, &TDimSnapshot::ReverseOverrun, C::ReverseOverrun,
      u"逆矢印の寸法はみだし距離に数値を入力して下さい", nullptr},
+    // An overall row on the chain's own would hide it: empty is the default distance.
+    {"OverallDistance", &TDimState::OverallDistance, &TDimSnapshot::OverallDistance, C::OverallDistance,
+     u"全体寸法の距離に数値を入力して下さい", nullptr, 8},
 };
 
 // Texts as users typed them; NAN: no number.
@@ -57,7 +61,7 @@ const struct {
     {u"1,5", NAN},           // a decimal comma
     {u".", NAN},             // no digit
     {u"1e999", NAN},         // beyond the double range
-    {u"", 0},                // an empty field is 0
+    {u"", 0},                // an empty field is 0, or what the field says
 };
 
 // OK shows the message and focuses the field, the preview pane shows the same message;
@@ -82,7 +86,7 @@ TEST(FieldTexts, NumberOrRefusalWithMessageAndFocus) {
                 EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
                 EXPECT_TRUE(f.Confirmed);
                 EXPECT_EQ(MakePreview(f, nullptr, f.Kind).Message, u"");
-                EXPECT_EQ(TakeDimSnapshot(f, 1).*field.value, t.value);
+                EXPECT_EQ(TakeDimSnapshot(f, 1).*field.value, t.text[0] ? t.value : field.empty);
             }
         }
     }
@@ -95,15 +99,19 @@ TEST(FieldTexts, DistancesTimesTheScale) {
     f.ExtGap.Text = u" 2 ";
     f.ExtOver.Text = u"３";
     f.ReverseOverrun.Text = u"－１";
+    f.OverallDistance.Text = u"１２．５";
     const TDimSnapshot s = TakeDimSnapshot(f, 100);
     EXPECT_EQ(s.TextGap, 50);
     EXPECT_EQ(s.ExtGap, 200);
     EXPECT_EQ(s.ExtOver, 300);
     EXPECT_EQ(s.ReverseOverrun, -100);
+    EXPECT_EQ(s.OverallDistance, 1250);
+    f.OverallDistance.Text = u"\u3000";
+    EXPECT_EQ(TakeDimSnapshot(f, 100).OverallDistance, 800);
 }
 
 // The text distance is named by the command's own caption; a field a command shows
-// disabled is never refused, as the user could not mend it.
+// disabled, or leaves out, is never refused, as the user could not mend it.
 TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
     struct {
         TDimKind kind;
@@ -125,6 +133,11 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         {TDimKind::Horizontal, &TDimState::ExtGap, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap, u"-1"},
         {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark, u"-1"},
         {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark, u"-1"},
+        // The linear commands' own distance, whether its row is on or not; any number will do.
+        {TDimKind::Vertical, &TDimState::OverallDistance, u"全体寸法の距離に数値を入力して下さい", C::OverallDistance},
+        {TDimKind::Aligned, &TDimState::OverallDistance, u"", C::StartMark, u"-3"},
+        {TDimKind::Radius, &TDimState::OverallDistance, u"", C::StartMark},
+        {TDimKind::Diameter, &TDimState::OverallDistance, u"", C::StartMark},
     };
     for (const auto& r : rows) {
         TDimDialog f(nullptr, r.kind);

@@ -62,7 +62,7 @@ TEST(ControlTable, EveryControlAsDesigned) {
     const TDimState defaults;
     std::set<int> seen;
     for (const TDesignRow& r : design) {
-        if (r.parent == 0) continue;  // the two panels
+        if (r.parent == 0) continue;  // the panels
         SCOPED_TRACE("control " + std::to_string(r.id));
         const TControlDef& d = ControlDef(static_cast<TControlId>(r.id));
         ASSERT_EQ(static_cast<int>(d.Id), r.id) << "no row for this id";
@@ -105,12 +105,15 @@ TEST(ControlTable, DefaultsBeyondTheShownTexts) {
     EXPECT_EQ(s.ZeroShow.ItemIndex, 0);
     EXPECT_EQ(s.Unit.Items, (std::vector<std::u16string>{u"mm", u"ｍ"}));
     EXPECT_EQ(s.Unit.ItemIndex, 0);
-    for (const TCheckBox* c : {&s.GroupThousands, &s.AddUnit, &s.FullWidth, &s.AsDimEntity}) EXPECT_FALSE(c->Checked);
+    for (const TCheckBox* c :
+         {&s.GroupThousands, &s.AddUnit, &s.FullWidth, &s.AsDimEntity, &s.OverallRow, &s.RaiseNarrowTexts})
+        EXPECT_FALSE(c->Checked);
     struct {
         const TEdit& edit;
         int32_t max;
-    } limits[] = {{s.MarkScale, 16}, {s.Prefix, 32},     {s.Suffix, 32},    {s.TextGap, 16},       {s.ExtGap, 16},
-                  {s.ExtOver, 16},   {s.ArrowLength, 8}, {s.ArrowAngle, 8}, {s.ReverseOverrun, 16}};
+    } limits[] = {{s.MarkScale, 16},      {s.Prefix, 32},         {s.Suffix, 32},     {s.TextGap, 16},
+                  {s.ExtGap, 16},         {s.ExtOver, 16},        {s.ArrowLength, 8}, {s.ArrowAngle, 8},
+                  {s.ReverseOverrun, 16}, {s.OverallDistance, 16}};
     for (const auto& l : limits) EXPECT_EQ(l.edit.MaxLength, l.max) << "row " << &l - limits;
     EXPECT_EQ(s.Left, 50);
     EXPECT_EQ(s.Top, 50);
@@ -135,6 +138,41 @@ TEST(ControlTable, ControlsInUsePerKind) {
         for (const TControlDef& d : DimControls())
             if (!ControlInUse(d.Id, r.kind)) got.insert(d.Id);
         EXPECT_EQ(got, r.disabled) << "row " << &r - rows;
+    }
+}
+
+// The linear commands' own options keep lines 2 to 4 of NAME.pre (line 1 is the pane),
+// one each, and no line of the settings file.
+TEST(ControlTable, PreLinesAreUnique) {
+    using C = TControlId;
+    std::map<int, C> lines;
+    for (const TControlDef& d : DimControls()) {
+        if (!d.PreLine) continue;
+        EXPECT_TRUE(lines.emplace(d.PreLine, d.Id).second) << "line " << d.PreLine << " twice";
+        EXPECT_EQ(d.SettingsLine, 0) << "line " << d.PreLine;
+    }
+    const std::map<int, C> want = {{2, C::OverallRow}, {3, C::OverallDistance}, {4, C::RaiseNarrowTexts}};
+    EXPECT_EQ(lines, want);
+}
+
+// The strip of the linear commands' own options is left out where it does nothing: the
+// radius and diameter. Every other control shows for every kind.
+TEST(ControlTable, ControlsShownPerKind) {
+    using C = TControlId;
+    const std::set<C> strip = {C::OverallDistanceUnit, C::OverallRow, C::OverallDistance, C::RaiseNarrowTexts};
+    const struct {
+        TDimKind kind;
+        std::set<C> hidden;
+    } rows[] = {{TDimKind::Horizontal, {}},
+                {TDimKind::Vertical, {}},
+                {TDimKind::Aligned, {}},
+                {TDimKind::Radius, strip},
+                {TDimKind::Diameter, strip}};
+    for (const auto& r : rows) {
+        std::set<C> got;
+        for (const TControlDef& d : DimControls())
+            if (!ControlShown(d.Id, r.kind)) got.insert(d.Id);
+        EXPECT_EQ(got, r.hidden) << "row " << &r - rows;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "DimPreFile.h"
 #include "FormTestKit.h"
 #include "exchange/DrawItems.h"
 
@@ -323,16 +324,21 @@ TEST(PreviewState, FileBesideTheSettingsRemembersThePane) {
     EXPECT_EQ(WithExtension(u"C:\\my.tools\\hdim", u".pre"), u"C:\\my.tools\\hdim.pre");
     TTempFolder dir;
     const std::u16string file = dir.File("hdim.pre").u16string();
-    EXPECT_FALSE(ReadPreviewOpen(file)) << "first run: closed";
-    ASSERT_TRUE(WritePreviewOpen(file, true));
+    const TDimState untouched;
+    auto paneOpen = [&file] {
+        TDimState s;
+        return ApplyPreText(ReadPreText(file), s);
+    };
+    EXPECT_FALSE(paneOpen()) << "first run: closed";
+    ASSERT_TRUE(WritePreFile(file, true, untouched));
     EXPECT_EQ(ReadBytes(dir.File("hdim.pre")), kUtf8Mark + "1\r\n");
-    EXPECT_TRUE(ReadPreviewOpen(file));
-    ASSERT_TRUE(WritePreviewOpen(file, false));
-    EXPECT_FALSE(ReadPreviewOpen(file));
+    EXPECT_TRUE(paneOpen());
+    ASSERT_TRUE(WritePreFile(file, false, untouched));
+    EXPECT_FALSE(paneOpen());
     // Only the one file: no temporary left beside it, no settings file.
     size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir.Path)) files += e.is_regular_file();
     EXPECT_EQ(files, 1u);
     WriteBytes(dir.File("hdim.pre"), "rubbish");
-    EXPECT_FALSE(ReadPreviewOpen(file));
+    EXPECT_FALSE(paneOpen());
 }
