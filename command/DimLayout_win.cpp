@@ -171,7 +171,7 @@ void TDimLayout::CreateFonts() {
     HeadingFont = CreateHeadingFont(Dpi);
 }
 
-const wchar_t* TDimLayout::TextOf(const TControlDef& d) const { return d.Caption ? W(d.Caption) : TextGapCaption; }
+const wchar_t* TDimLayout::TextOf(const TControlDef& d) const { return W(ControlCaption(d.Id, Kind)); }
 
 // Where a control sits in its panel at the current dpi (left, top, width, height): a
 // label is sized to its text, as a label is; a combo box's window is as high as its
@@ -247,12 +247,11 @@ void TDimLayout::PlacePanels() {
                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind, const wchar_t* textGapCaption) {
+void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind) {
     Parent = parent;
     Instance = instance;
     Dpi = dpi;
     Kind = kind;
-    TextGapCaption = textGapCaption;
     CreateFonts();
     for (const TPanelDef& p : kPanels)
         if (PanelShown(p.panel, Kind))
