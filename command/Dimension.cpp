@@ -44,10 +44,11 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return TBuildResult::ZeroLength;
 }
 
-bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double span[4], bool& innerIsFirst) {
+bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
+    focus = TDimFocus{};
     switch (GeometryOf(kind)) {
-        case TDimGeometry::Linear: return LinearFocusSpan(jg, s, kind, span, innerIsFirst);
-        case TDimGeometry::Circular: return CircularFocusSpan(jg, kind, span, innerIsFirst);
+        case TDimGeometry::Linear: return LinearFocus(jg, s, kind, focus);
+        case TDimGeometry::Circular: return CircularFocus(jg, s, kind, focus);
     }
     return false;
 }

@@ -44,13 +44,11 @@ TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, a1, a2, phi, s, scale, radius, textKind); });
 }
 
-bool CircularFocusSpan(const TJGdata& jg, TDimKind kind, double span[4], bool& innerIsFirst) {
+bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
     TPt a, b;
     CircleLine(jg, kind, a, b);
-    span[0] = a.x;
-    span[1] = a.y;
-    span[2] = b.x;
-    span[3] = b.y;
-    innerIsFirst = false;
+    const double len = PointDistance(a.x, a.y, b.x, b.y);
+    FocusOn(focus, a, b,
+            PlaceValue(jg, a, b, MeasuredDirection(kind, jg), LengthValueText(len, s), s, CurrentScale(jg)), 0);
     return true;
 }

@@ -3,20 +3,26 @@
 //   point 1, point 2, points 4 to 99   the measured points, in number order
 //   point 3                            a point on the dimension line
 // The dimension line runs in the kind's measured direction θ; everything after θ is the
-// same for every linear kind.
+// same for every linear kind. Two options of the user's shape the row:
+//   raised narrow texts   a value text longer than the room between its span's end marks
+//                         goes up into a row above the line (NarrowTexts.h)
+//   the overall row       a chain of two spans or more gets one more dimension, from its
+//                         first point to its last, on a line of its own beyond the raised
+//                         texts; the first and last extension lines reach it
 #include <cmath>
 #include <vector>
 
 #include "DimensionSteps.h"
 #include "JwwGaibuMarker.h"
 #include "MyFunc.h"
+#include "NarrowTexts.h"
 
 namespace {
 
-// One measured point: its foot A on the dimension line through P3, and its extension
+// One measured point P: its foot A on the dimension line through P3, and its extension
 // line Es-Ee.
 struct TFoot {
-    TPt A, Es, Ee;
+    TPt P, A, Es, Ee;
 };
 
 // Turned into the axis frame centred on P and back again, not projected in closed form:
@@ -24,6 +30,7 @@ struct TFoot {
 TFoot FootOf(TPt p, TPt p3, double theta, double extGap, double extOver) {
     const TPt r = Rotate(p3, p, -theta);
     TFoot e;
+    e.P = p;
     e.A = Rotate(TPt{p.x, r.y}, p, theta);
     // The extension line leaves the measured point towards the dimension line.
     const double s = r.y >= p.y ? 1 : -1;
@@ -67,19 +74,76 @@ std::vector<TFoot> FeetOf(const TJGdata& jg, const TDimSnapshot& s, TDimKind kin
     return KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
 }
 
-// Every extension line, then each span as a dimension of its own. A point marker that two
-// spans share, of the same style at both ends, is drawn once, by the earlier span.
-void WriteLinear(TDimWriter& w, const std::vector<TFoot>& feet, double theta, const TDimSnapshot& s, double scale,
+// What the options make of the row: each span's value text where it goes, and the overall
+// row's first and last points on its own line.
+struct TLinearRow {
+    std::vector<TFoot> Feet;
+    std::vector<TValuePlace> Values;  // one a span, raised where narrow
+    std::vector<double> Rooms;        // one a span: the room between its end marks
+    std::vector<int32_t> Rows;        // one a span: the row its text went up to, 0 none
+    bool Overall = false;
+    TFoot First, Last;
+};
+
+// The overall row lies beyond the highest raised text by the distance the user asked for,
+// on the side the first point's extension line runs to (P3 turned into that point's frame
+// at or above it: +y).
+void PlaceOverallRow(TLinearRow& row, TPt p3, double theta, const TDimSnapshot& s, double scale, int32_t highest) {
+    double d = s.OverallDistance;
+    if (highest > 0) d = d + highest * RowPitch(row.Values.front(), s, scale);
+    const TPt first = row.Feet.front().P;
+    const double side = Rotate(p3, first, -theta).y >= first.y ? 1 : -1;
+    const double phi = Rad(theta + 90);
+    const TPt p3o{p3.x + side * d * PortableCos(phi), p3.y + side * d * PortableSin(phi)};
+    row.First = FootOf(first, p3o, theta, s.ExtGap, s.ExtOver);
+    row.Last = FootOf(row.Feet.back().P, p3o, theta, s.ExtGap, s.ExtOver);
+    row.Overall = true;
+}
+
+TLinearRow PlanRow(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
+    TLinearRow row;
+    row.Feet = FeetOf(jg, s, kind);
+    if (row.Feet.empty()) return row;
+    const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
+    const double marks = EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale);
+    TNarrowTextRows raised;
+    for (size_t i = 0; i + 1 < row.Feet.size(); ++i) {
+        const TPt a = row.Feet[i].A, b = row.Feet[i + 1].A;
+        const double len = PointDistance(a.x, a.y, b.x, b.y);
+        TValuePlace v = PlaceValue(jg, a, b, theta, LengthValueText(len, s), s, scale);
+        const int32_t k = s.RaiseNarrowTexts ? raised.Place(v, len - marks) : 0;
+        if (k > 0) v.At = RaisedBase(v, k, RowPitch(v, s, scale));
+        row.Values.push_back(v);
+        row.Rooms.push_back(len - marks);
+        row.Rows.push_back(k);
+    }
+    if (s.OverallRow && row.Feet.size() >= 3)
+        PlaceOverallRow(row, IndicatedPoint(jg, 3), theta, s, scale, raised.Highest());
+    return row;
+}
+
+// Every extension line (the first and last reaching the overall row), then each span as a
+// dimension of its own, then the overall span with both its marks. A point marker that two
+// spans of the chain share, of the same style at both ends, is drawn once, by the earlier.
+void WriteLinear(TDimWriter& w, const TLinearRow& row, double theta, const TDimSnapshot& s, double scale,
                  int32_t textKind) {
+    const std::vector<TFoot>& feet = row.Feet;
     w.HostAttributes();
-    for (const TFoot& f : feet) {
+    for (size_t i = 0; i < feet.size(); ++i) {
+        const TFoot& f = !row.Overall ? feet[i] : i == 0 ? row.First : i + 1 == feet.size() ? row.Last : feet[i];
         w.DimAttr();
         w.Line(f.Es, f.Ee);
     }
     const bool sharedMarkers = s.StartMark == s.EndMark && IsMarkerCode(s.StartMark);
     for (size_t i = 0; i + 1 < feet.size(); ++i) {
-        WriteLengthSpan(w, feet[i].A, feet[i + 1].A, theta, s, scale, textKind, s.AsDimEntity);
-        WriteEnds(w, feet[i].A, feet[i + 1].A, s, scale, !(i > 0 && sharedMarkers));
+        const TPt a = feet[i].A, b = feet[i + 1].A;
+        w.Length(PointDistance(a.x, a.y, b.x, b.y));
+        WriteLineAndValue(w, a, b, row.Values[i], textKind, s.AsDimEntity);
+        WriteEnds(w, a, b, s, scale, !(i > 0 && sharedMarkers));
+    }
+    if (row.Overall) {
+        WriteLengthSpan(w, row.First.A, row.Last.A, theta, s, scale, textKind, s.AsDimEntity);
+        WriteEnds(w, row.First.A, row.Last.A, s, scale, true);
     }
     w.HostTextType();
 }
@@ -89,29 +153,26 @@ void WriteLinear(TDimWriter& w, const std::vector<TFoot>& feet, double theta, co
 TBuildResult BuildLinear(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                          const std::function<void()>& beforeCommands) {
     if (ChainLacksPoints(jg, MeasuredPoints(jg).size())) return TBuildResult::MissingPoints;
-    const std::vector<TFoot> feet = FeetOf(jg, s, kind);
-    if (feet.empty()) return TBuildResult::ZeroLength;
+    const TLinearRow row = PlanRow(jg, s, kind);
+    if (row.Feet.empty()) return TBuildResult::ZeroLength;
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const int32_t textKind = KindRow(kind).TextKind;
-    return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, feet, theta, s, scale, textKind); });
+    return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, row, theta, s, scale, textKind); });
 }
 
-// A chain's shortest span (the first of equals), else the one dimension line; inner is the
-// end that is an inner point of the chain (the second end when there is none).
-bool LinearFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double span[4], bool& innerIsFirst) {
-    const std::vector<TFoot> feet = FeetOf(jg, s, kind);
-    if (feet.empty()) return false;
-    size_t shortest = 0;
-    double least = PointDistance(feet[0].A.x, feet[0].A.y, feet[1].A.x, feet[1].A.y);
-    for (size_t i = 1; i + 1 < feet.size(); ++i) {
-        const double len = PointDistance(feet[i].A.x, feet[i].A.y, feet[i + 1].A.x, feet[i + 1].A.y);
-        if (len < least) least = len, shortest = i;
-    }
-    const TPt a = feet[shortest].A, b = feet[shortest + 1].A;
-    span[0] = a.x;
-    span[1] = a.y;
-    span[2] = b.x;
-    span[3] = b.y;
-    innerIsFirst = shortest > 0;
+// The span whose value text has the least room to spare (the one that collides, or would
+// first; the first of equals); the end to show with it is an inner point of a chain, or,
+// for a single dimension, the end nearest the text's base point.
+bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
+    const TLinearRow row = PlanRow(jg, s, kind);
+    if (row.Feet.empty()) return false;
+    size_t tightest = 0;
+    for (size_t i = 1; i < row.Values.size(); ++i)
+        if (row.Rooms[i] - row.Values[i].Run < row.Rooms[tightest] - row.Values[tightest].Run) tightest = i;
+    const TValuePlace& v = row.Values[tightest];
+    const TPt a = row.Feet[tightest].A, b = row.Feet[tightest + 1].A;
+    FocusOn(focus, a, b, v, row.Rows[tightest] * RowPitch(v, s, CurrentScale(jg)));
+    focus.InnerPoint = row.Feet.size() > 2;
+    if (focus.InnerPoint) focus.FirstEnd = tightest > 0;
     return true;
 }

@@ -50,25 +50,37 @@ void CopyHostState(const TJGdata& from, TJGdata& to) {
 }
 
 // Wide enough to hold a few lines of the value text and both end marks at a size that can
-// be read: the shortest span whole, with its value text, when it fits; else its inner end
-// and the marks there.
+// be read. The span whose text has the least room, whole with its text (between the line
+// and the text when the text was raised), when it fits; else a chain's inner end there
+// with its marks; else, for a single dimension, its value text with the end nearest it,
+// or the text alone when the two lie too far apart.
 TPreviewDetail DetailOf(const TJGdata& host, const TDimSnapshot& s, TDimKind kind) {
     TPreviewDetail d;
     const double scale = CurrentScale(host);
     d.TextHeight = ChooseTextType(s.TextType, host).H * scale;
     const double half =
         std::max({4 * d.TextHeight, 2 * EndExtent(s.StartMark, s, scale), 2 * EndExtent(s.EndMark, s, scale)});
-    double span[4];
-    bool innerIsFirst = false;
-    if (!std::isfinite(half) || half <= 0 || !DimensionFocusSpan(host, s, kind, span, innerIsFirst))
-        return TPreviewDetail{};
+    TDimFocus f;
+    if (!std::isfinite(half) || half <= 0 || !DimensionFocus(host, s, kind, f)) return TPreviewDetail{};
+    const double* span = f.Span;
     const double len = PointDistance(span[0], span[1], span[2], span[3]);
-    if (len / 2 + d.TextHeight <= half) {
-        d.X = (span[0] + span[2]) / 2;
-        d.Y = (span[1] + span[3]) / 2;
+    const double midX = (span[0] + span[2]) / 2, midY = (span[1] + span[3]) / 2;
+    const double endX = f.FirstEnd ? span[0] : span[2], endY = f.FirstEnd ? span[1] : span[3];
+    if (len / 2 + d.TextHeight + f.Lift <= half) {
+        d.X = f.Lift > 0 ? (midX + f.Text[0]) / 2 : midX;
+        d.Y = f.Lift > 0 ? (midY + f.Text[1]) / 2 : midY;
+    } else if (f.InnerPoint) {
+        d.X = endX;
+        d.Y = endY;
     } else {
-        d.X = innerIsFirst ? span[0] : span[2];
-        d.Y = innerIsFirst ? span[1] : span[3];
+        // From the end to the far end of the text's run.
+        const double toText = PointDistance(endX, endY, f.Text[0], f.Text[1]);
+        const double reach = toText + f.Run / 2;
+        const double farX = toText > 0 ? endX + (f.Text[0] - endX) * reach / toText : f.Text[0];
+        const double farY = toText > 0 ? endY + (f.Text[1] - endY) * reach / toText : f.Text[1];
+        const bool together = reach + d.TextHeight <= 2 * half;
+        d.X = together ? (endX + farX) / 2 : f.Text[0];
+        d.Y = together ? (endY + farY) / 2 : f.Text[1];
     }
     d.Half = half;
     return d;

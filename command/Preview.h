@@ -11,8 +11,9 @@
 
 // A part of the drawing to show magnified beside it, where the marks and value texts of a
 // long row, too small at the drawing's own scale, can be read: the square of Half drawing
-// units each way around X, Y: the shortest span with its value text, or an inner point of
-// a chain with its marks.
+// units each way around X, Y: the span whose value text has the least room, with its text
+// (raised where it was), an inner point of a chain with its marks, or a single
+// dimension's value text with the end nearest it.
 struct TPreviewDetail {
     double X = 0, Y = 0, Half = 0;
     double TextHeight = 0;  // the value text's height in drawing units
