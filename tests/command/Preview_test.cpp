@@ -199,6 +199,61 @@ TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
     }
 }
 
+// The closer look goes where the user has something to decide: to the span whose value
+// text has the least room for its run, not merely the shortest; with raised texts, to where
+// the raised text is seen with its line; for a single dimension too long to be seen whole,
+// to its value text with the end nearest the text's start. At 1:50, text type 3 (3 mm
+// high, 1.5 mm a digit), line arrows 145 long: the square is 600 each way.
+TEST_F(PreviewTest, CloserLookAtWhatTheUserDecides) {
+    const std::string head = "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n";
+    // 300 under "300" (225 long) and, longer, 310.25 under "310.25" (450 long).
+    const std::string chain = head + "hp1 0 0\r\nhp2 300 0\r\nhp3 0 400\r\nhp4 610.25 0\r\n";
+    const struct {
+        const char* name;
+        TDimKind kind;
+        std::string host;
+        bool raise;
+        double x, y;  // NAN: anywhere that shows the text
+        double near = 1e-9;
+    } rows[] = {
+        {"the longer span with the longer text", TDimKind::Horizontal, chain, false, 455.125, 400},
+        // Both texts raised, the second into row 2 (2 x 175 up): the two no longer fit the
+        // square together, and the inner point it starts at is shown.
+        {"raised: the inner point", TDimKind::Horizontal, chain, true, 300, 400},
+        // One row up: half way from the line's middle to the raised text's (25 + 175 up).
+        {"raised, one span", TDimKind::Horizontal, head + "hp1 0 0\r\nhp2 300 0\r\nhp3 0 400\r\n", true, 150, 500},
+        // "1500" begins 600 from the first end: the square reaches from it to the text's end
+        // at 900 (a hair short: the text's middle lies 25 above the line).
+        {"a single dimension: its text with the end nearest", TDimKind::Horizontal,
+         head + "hp1 0 0\r\nhp2 1500 0\r\nhp3 0 400\r\n", false, 450, NAN, 0.05},
+        {"a long radius: its text with the end nearest", TDimKind::Radius, head + "hp1 0 0\r\nhp2 0 -1300\r\n", false,
+         NAN, NAN},
+        {"too long for both: the text alone", TDimKind::Vertical, head + "hp1 0 0\r\nhp2 0 6000\r\nhp3 -400 0\r\n",
+         false, -425, 3000},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPreviewRun run(r.host, r.kind);
+        run.Form.Prefix.Text.clear();
+        run.Form.RaiseNarrowTexts.Checked = r.raise;
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        EXPECT_DOUBLE_EQ(p.Detail.Half, 600);
+        const auto texts = OfClass(p.List, "text");
+        ASSERT_FALSE(texts.empty());
+        if (!std::isnan(r.x)) {
+            EXPECT_NEAR(p.Detail.X, r.x, r.near);
+        }
+        if (!std::isnan(r.y)) {
+            EXPECT_NEAR(p.Detail.Y, r.y, 1e-9);
+        }
+        // Whatever the place, the text the user decides on is in the square.
+        const TDrawItem& text = *texts.back();
+        EXPECT_LE(std::fabs(text.P[0].x - p.Detail.X), p.Detail.Half) << text.P[0].x;
+        EXPECT_LE(std::fabs(text.P[0].y - p.Detail.Y), p.Detail.Half) << text.P[0].y;
+    }
+}
+
 TEST_F(PreviewTest, ValueTextAsItWillBeWritten) {
     struct {
         const char* name;
