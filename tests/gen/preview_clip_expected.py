@@ -206,6 +206,13 @@ CIRCLES = [
     ('below the top edge, far centre', (150, -1000), 1100),
     ('over a corner', (0, 0), 120),
     ('larger than the box, off centre', (100, 150), 260),
+    # A radius's circle in the pane: the outline leaves and re-enters through one edge on
+    # either side of its centre, the second crossing past the centre's own column.
+    ('across the top edge on both sides of its centre', (150, 100), 150),
+    ('across the bottom edge on both sides of its centre', (120, 300), 120),
+    ('across the top edge, centre above the box', (180, -40), 90),
+    ('across the bottom edge, centre below the box', (150, 420), 100),
+    ('higher than the box, centred: every edge twice', (150, 185), 190),
     ('NaN radius', (150, 185), math.nan),
     ('infinite radius', (150, 185), math.inf),
     ('centre at 1e308', (1e308, 185), 50),
