@@ -44,6 +44,13 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return TBuildResult::ZeroLength;
 }
 
+void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context) {
+    switch (GeometryOf(kind)) {
+        case TDimGeometry::Linear: return;
+        case TDimGeometry::Circular: return CircularContext(jg, context);
+    }
+}
+
 bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
     focus = TDimFocus{};
     switch (GeometryOf(kind)) {

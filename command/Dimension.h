@@ -9,6 +9,7 @@
 #include "DimKind.h"
 #include "DimState.h"
 #include "JwwGaibu.h"
+#include "JwwGaibuDraw.h"
 
 // The settings, read once when the construction starts, by the names of TDimState. The
 // five distances are already multiplied by the current layer group's scale (drawing units).
@@ -75,6 +76,9 @@ struct TDimFocus {
 };
 // False when there is nothing to draw.
 bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
+// What the indicated points imply but the host did not send, for the pane to draw behind
+// the dimension: a radius's or diameter's circle.
+void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context);
 // The whole construction into jg's command buffer, nothing shown and no file written.
 // beforeCommands runs once the dimension is known to be drawable, before its first command.
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,

@@ -52,3 +52,14 @@ bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDim
             PlaceValue(jg, a, b, MeasuredDirection(kind, jg), LengthValueText(len, s), s, CurrentScale(jg)), 0);
     return true;
 }
+
+// The circle itself: centre point 1, through point 2.
+void CircularContext(const TJGdata& jg, TDrawList& context) {
+    const TPt c = IndicatedPoint(jg, 1), q = IndicatedPoint(jg, 2);
+    TDrawItem circle;
+    circle.Kind = TDrawKind::Circle;
+    circle.Class = "context";
+    circle.C = {c.x, c.y};
+    circle.R = PointDistance(c.x, c.y, q.x, q.y);
+    context.Items.push_back(circle);
+}

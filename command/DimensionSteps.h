@@ -109,3 +109,4 @@ bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFo
 TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                            const std::function<void()>& beforeCommands);
 bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
+void CircularContext(const TJGdata& jg, TDrawList& context);

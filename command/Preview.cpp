@@ -13,6 +13,9 @@
 
 namespace {
 
+// The context behind the dimension: seen, but plainly not part of what OK writes.
+const int32_t kContextColor = PackRGB(192, 192, 192);
+
 // What the reader took from the host's file: everything the construction may consult,
 // none of the selected entities (it draws no entity of the host's).
 void CopyHostState(const TJGdata& from, TJGdata& to) {
@@ -125,6 +128,8 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     for (const TDrawItem& it : p.List.Items)
         if (it.Kind == TDrawKind::Text) p.ValueText += (p.ValueText.empty() ? u"" : u"\u3000") + it.Text;
     p.Detail = DetailOf(host, snapshot, kind);
+    DimensionContext(host, kind, p.Context);
+    for (TDrawItem& it : p.Context.Items) it.Stroke = kContextColor;
     return p;
 }
 

@@ -24,6 +24,7 @@ struct TPreviewDetail {
 struct TPreview {
     std::u16string Message;    // empty when there is a drawing
     TDrawList List;            // the answer as the host will draw it, and the indicated points
+    TDrawList Context;         // what the points imply beyond the answer (a radius's circle), drawn faintly behind
     std::u16string ValueText;  // the value text exactly as it will be written (a chain's: each span's)
     TPreviewDetail Detail;     // where to look closer
 };

@@ -184,6 +184,7 @@ void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fi
         Rectangle(dc, static_cast<int>(cx) - half, static_cast<int>(cy) - half, static_cast<int>(cx) + half + 1,
                   static_cast<int>(cy) + half + 1);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PaintDrawing(dc, box, p.Context, closer, dpi);
     PaintDrawing(dc, box, p.List, closer, dpi);
     SelectObject(dc, frame);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -211,6 +212,9 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     } else {
         const TDrawFit fit =
             FitDrawList(p.List, area.right - area.left, area.bottom - area.top, Scale(kDrawMargin, dpi));
+        // The context behind the dimension, fitted with it but not fitting it: a radius's
+        // circle reaches beyond the pane and is cut to it.
+        PaintDrawing(dc, area, p.Context, fit, dpi);
         PaintDrawing(dc, area, p.List, fit, dpi);
         PaintDetail(dc, area, p, fit, dpi);
         SelectObject(dc, ui);

@@ -8,6 +8,7 @@
 
 #include "DimPreFile.h"
 #include "FormTestKit.h"
+#include "PreviewPaint.h"
 #include "exchange/DrawItems.h"
 
 namespace {
@@ -251,6 +252,40 @@ TEST_F(PreviewTest, CloserLookAtWhatTheUserDecides) {
         const TDrawItem& text = *texts.back();
         EXPECT_LE(std::fabs(text.P[0].x - p.Detail.X), p.Detail.Half) << text.P[0].x;
         EXPECT_LE(std::fabs(text.P[0].y - p.Detail.Y), p.Detail.Half) << text.P[0].y;
+    }
+}
+
+// The circle a radius or diameter measures is the host's, not the answer's: the pane draws
+// it faintly behind the dimension (centre point 1, through point 2), fitted with the
+// dimension but not fitting it, so that a radius's circle reaches past the pane (and goes
+// through the pane's cut). A linear dimension has no such context.
+TEST_F(PreviewTest, CircleBehindRadiusAndDiameter) {
+    const std::string host = "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n";
+    for (TDimKind kind : {TDimKind::Radius, TDimKind::Diameter, TDimKind::Horizontal}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPreviewRun run(host + "hp1 100 200\r\nhp2 400 600\r\nhp3 0 900\r\n", kind);
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        if (kind == TDimKind::Horizontal) {
+            EXPECT_TRUE(p.Context.Items.empty());
+            continue;
+        }
+        ASSERT_EQ(p.Context.Items.size(), 1u);
+        const TDrawItem& circle = p.Context.Items[0];
+        EXPECT_EQ(circle.Kind, TDrawKind::Circle);
+        EXPECT_STREQ(circle.Class, "context");
+        EXPECT_EQ(circle.C.x, 100);
+        EXPECT_EQ(circle.C.y, 200);
+        EXPECT_EQ(circle.R, 500);
+        EXPECT_EQ(circle.Stroke, PackRGB(192, 192, 192)) << "fainter than any of the host's pens";
+        ExpectSameAsAnswer(p, run.AnswerList());  // the answer's drawing has no circle
+        const TDrawFit fit = FitDrawList(p.List, 308, 373, 12);
+        const std::vector<TPaintCmd> cmds = MakePaintCommands(p.Context, fit, TPaintArea{0, 0, 308, 373, 16, 96});
+        ASSERT_FALSE(cmds.empty()) << "the circle is painted";
+        if (kind == TDimKind::Radius) {
+            const double cx = fit.X(100), cy = fit.Y(200), r = 500 * fit.PxPerUnit;
+            EXPECT_TRUE(cx - r < 0 || cx + r > 308 || cy - r < 0 || cy + r > 373) << "past the pane";
+        }
     }
 }
 
