@@ -227,3 +227,37 @@ TEST_F(PrepareTest, BadPointsAreRefusedWithAMessage) {
     }
     EXPECT_FALSE(fs::exists(dir / "JWC_TEMP.TXT"));
 }
+
+// The command's own file beside it, as a user's earlier run left it: written only when
+// asked for, byte for byte as the command writes it.
+TEST_F(PrepareTest, CommandsPreFileAsAsked) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::vector<std::u16string> args;
+        const char* file;  // nullptr: none written
+        std::string bytes;
+    } rows[] = {
+        {{}, nullptr, ""},
+        {{u"--pane"}, "hdim.pre", mark + "1\r\n"},
+        {{u"--overall-row", u"10", u"--raise-narrow"}, "hdim.pre", mark + "0\r\n1\r\n10\r\n1\r\n"},
+        {{u"--raise-narrow", u"--exe", u"vdim", u"--pane"}, "vdim.pre", mark + "1\r\n0\r\n8\r\n1\r\n"},
+        {{u"--overall-row", u"１２．５"}, "hdim.pre", mark + "0\r\n1\r\n１２．５\r\n0\r\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file ? r.file : "none");
+        fs::remove_all(dir);
+        std::vector<std::u16string> args = r.args;
+        args.insert(args.begin(), dir.u16string());
+        ASSERT_EQ(CmdPrepare(args), 0);
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(dir)) files += e.path().extension() == ".pre";
+        EXPECT_EQ(files, r.file ? 1u : 0u);
+        if (!r.file) continue;
+        std::ifstream f(dir / r.file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), r.bytes);
+    }
+    std::string error;
+    THostState s;
+    EXPECT_FALSE(ParsePrepareArgs({u"--overall-row"}, s, error));
+    EXPECT_EQ(error, "--overall-row wants a value");
+}

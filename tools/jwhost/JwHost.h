@@ -18,6 +18,15 @@ struct THostTextType {
     int32_t col = 2;
 };
 
+// Not the host's: the command's own NAME.pre beside it, as a user's earlier run left it
+// (the preview pane, the linear commands' options).
+struct TPreOptions {
+    bool Write = false;            // any of the options below given
+    std::u16string Exe = u"hdim";  // whose file: NAME.pre
+    bool PaneOpen = false, OverallRow = false, RaiseNarrowTexts = false;
+    std::u16string OverallDistance = u"8";  // as typed
+};
+
 // Everything the host tells the command before it starts.
 struct THostState {
     std::u16string ZumenFile = u"C:\\JWW\\sample.jww";
@@ -37,6 +46,7 @@ struct THostState {
     // 3, or up to the highest point given.
     int32_t PointN = 0;
     bool Utf8 = false;  // UTF-8 with the byte-order mark instead of the ANSI code page
+    TPreOptions Pre;
 };
 
 // The host numbers its indicated points 1 to 99.
@@ -52,6 +62,8 @@ std::vector<std::u16string> HostLines(const THostState& s);
 std::string HostFileBytes(const THostState& s);
 // Reads the options after "prepare DIR"; false with a message on a bad option.
 bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, std::string& error);
+// The bytes of NAME.pre for these options, as the command writes it.
+std::string PreFileBytes(const TPreOptions& pre);
 
 // ---- render: the answer drawn as the host would ----
 

@@ -7,11 +7,14 @@
 //   lg0 ly0 lc2 lt1 lw0 cn3    the current layer group, layer, colour, line type, width, text type
 //   cn"$ＭＳ ゴシック            the current font (the quotation mark keeps its blank)
 //   hp1 0 0 ...                the indicated points, from 1 in number order
+// With --pane, --overall-row or --raise-narrow it also writes the command's own NAME.pre, as a
+// user's earlier run would have left it (DimPreFile.h).
 #include <cmath>
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "DimPreFile.h"
 #include "JwHost.h"
 #include "MyFunc.h"
 
@@ -196,9 +199,26 @@ static bool SetScales(const std::string& opt, const std::vector<double>& v, THos
     return true;
 }
 
+std::string PreFileBytes(const TPreOptions& pre) {
+    TDimState state;
+    state.OverallRow.Checked = pre.OverallRow;
+    state.OverallDistance.Text = pre.OverallDistance;
+    state.RaiseNarrowTexts.Checked = pre.RaiseNarrowTexts;
+    return EncodeUtf8Bom(PreText(pre.PaneOpen, state));
+}
+
 // One option with its value; given collects the points set.
 static bool SetOption(const std::string& opt, const std::u16string& val, THostState& s, std::set<int32_t>& given,
                       std::string& error) {
+    if (opt == "--overall-row") {
+        s.Pre.Write = s.Pre.OverallRow = true;
+        s.Pre.OverallDistance = val;
+        return true;
+    }
+    if (opt == "--exe") {
+        s.Pre.Exe = val;
+        return true;
+    }
     if (opt == "--font") {
         s.Font = val;
         return true;
@@ -249,6 +269,11 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
             s.SendWidth = false;
             continue;
         }
+        if (opt == "--pane" || opt == "--raise-narrow") {
+            s.Pre.Write = true;
+            (opt == "--pane" ? s.Pre.PaneOpen : s.Pre.RaiseNarrowTexts) = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = opt.rfind("--", 0) == 0 ? opt + " wants a value" : "unknown argument " + opt;
             return false;
@@ -281,5 +306,14 @@ int32_t CmdPrepare(const std::vector<std::u16string>& args) {
     Say("wrote " + Utf16ToUtf8(fn) + " (" + std::to_string(HostLines(s).size()) + " lines, " +
         (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points" + points +
         ", scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");
+    if (!s.Pre.Write) return 0;
+    const std::u16string pre = JoinPath(args[0], s.Pre.Exe + u".pre");
+    if (!ReplaceFileAtomically(pre, PreFileBytes(s.Pre))) {
+        Complain("jwhost prepare: cannot write " + Utf16ToUtf8(pre) + "\n");
+        return 1;
+    }
+    Say("wrote " + Utf16ToUtf8(pre) + ": pane " + (s.Pre.PaneOpen ? "open" : "closed") + ", overall row " +
+        (s.Pre.OverallRow ? "at " + Utf16ToUtf8(s.Pre.OverallDistance) + " mm" : "off") + ", raised narrow texts " +
+        (s.Pre.RaiseNarrowTexts ? "on" : "off") + "\n");
     return 0;
 }

@@ -1,5 +1,6 @@
 // jwhost: plays the host's part for the horizontal dimension command.
 //   jwhost prepare DIR [--p1 X,Y --p2 X,Y ... --points N]   write DIR/JWC_TEMP.TXT as the host does
+//                      [--pane --overall-row DIST --raise-narrow]  and the command's NAME.pre
 //   jwhost run DIR [--exe NAME] [--ok | --cancel]          start DIR/hdim.exe (or NAME) and report its files
 //   jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE]   draw the answer
 #include "JwHost.h"
@@ -11,10 +12,14 @@ static const char kUsage[] =
     "                 [--scale S | --scales S0,..,S15] [--utf8] [--text-type N] [--free W,H,D,C] [--lgroup G]\n"
     "                 [--layer L] [--color C] [--ltype T] [--width W | --no-width] [--font NAME]\n"
     "                 [--sheet A0..A4 | --sheet W,H] [--drawing NAME]\n"
+    "                 [--pane] [--overall-row DIST] [--raise-narrow] [--exe NAME]\n"
     "      writes DIR/JWC_TEMP.TXT as the host writes it before starting a command\n"
     "      (defaults: an A3 sheet at 1:100, points (0,0) (3640,0) (1820,1500), text type 3, ANSI code page);\n"
     "      the host sends indicated points 1 to N (1..99; --points N, else 3 or the highest --pN given):\n"
-    "      --points 2 for a command that reads two points; points above 3 have no default\n"
+    "      --points 2 for a command that reads two points; points above 3 have no default;\n"
+    "      --pane, --overall-row DIST (paper mm, as typed), --raise-narrow: also DIR/NAME.pre (hdim.pre\n"
+    "      unless --exe NAME) as a user's earlier run left it: the preview pane open, the overall row on,\n"
+    "      raised narrow texts on\n"
     "  jwhost run DIR [--exe NAME] [--ok | --cancel]\n"
     "      starts DIR/hdim.exe, or DIR/NAME (another command), under Wine on Linux; without --ok or --cancel\n"
     "      the dialog is shown to the user when there is a display; reports what became of JWC_TEMP.TXT\n"
