@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: tools/demo.sh [--exe NAME] [--chain]
+# Usage: tools/demo.sh [--exe NAME] [--chain | --row]
 #        (as root, or a user once tools/setup.sh has run; sudo works too)
 # Plays the host for one dimension and draws it: installs what is missing, builds
 # jwhost (Linux) and the command (Windows; the table of kinds' first command unless --exe
@@ -9,6 +9,10 @@
 #   --chain     the row's chain: for a linear command five points with dots (●) at the
 #               ends, one span too short for its dots and so drawn with them outside
 #               (out/demo-chain.png for the first command, out/demo-NAME-chain.png ...)
+#   --row       a plan's row at 1:100 for a linear command: 910 | 455 | 910 | 910 | 455 under
+#               2.5 mm value texts, wider than the room between their arrows; drawn as it
+#               comes (out/demo-row.png) and with the overall row and raised narrow texts on
+#               (out/demo-row-options.png; out/demo-NAME-row... for the others)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/owner.sh
@@ -16,7 +20,7 @@ source tools/lib/build.sh
 trap 'hdim_give_back build out' EXIT
 mapfile -t commands < <(python3 tools/kinds.py exes)
 usage() {
-  echo "usage: tools/demo.sh [--exe $(IFS='|'; echo "${commands[*]}")] [--chain]" >&2
+  echo "usage: tools/demo.sh [--exe $(IFS='|'; echo "${commands[*]}")] [--chain | --row]" >&2
   exit 2
 }
 name=${commands[0]} chain=0
@@ -24,17 +28,26 @@ while [ $# != 0 ]; do
   case "$1" in
     --exe) [ $# -ge 2 ] || usage; name=${2%.exe}; shift 2 ;;
     --chain) chain=1; shift ;;
+    --row) chain=row; shift ;;
     *) usage ;;
   esac
 done
 [[ " ${commands[*]} " == *" $name "* ]] || { echo "demo: no command $name (${commands[*]})" >&2; exit 2; }
 demo=points
-[ "$chain" = 0 ] || demo=chain
-mapfile -t demo_points < <(python3 tools/kinds.py get "$name" "demo.$demo" 2>/dev/null)
+[ "$chain" = 1 ] && demo=chain
+if [ "$chain" = row ]; then
+  [ "$(python3 tools/kinds.py get "$name" geometry)" = Linear ] ||
+    { echo "demo: --row is for a linear command, not $name" >&2; exit 2; }
+  # The walls' faces along the axis, the row 10 mm above them.
+  demo_points=("0,0" "910,0" "1800,1000" "1365,0" "2275,0" "3185,0" "3640,0")
+else
+  mapfile -t demo_points < <(python3 tools/kinds.py get "$name" "demo.$demo" 2>/dev/null)
+fi
 ((${#demo_points[@]})) || { echo "demo: $name has no $demo in its row of command/kinds.json" >&2; exit 2; }
 out=out/demo
 [ "$name" = "${commands[0]}" ] || out=out/demo-$name
-[ "$chain" = 0 ] || out=$out-chain
+[ "$chain" = 1 ] && out=$out-chain
+[ "$chain" = row ] && out=$out-row
 
 tools/setup.sh  # needs root only when something is missing
 
@@ -43,24 +56,37 @@ echo "building jwhost (Linux) and $name.exe (Windows)..."
 hdim_jwhost
 hdim_build mingw-release "$name"
 
-# The command's folder: the exe and the exchange file beside it, as the host has it.
-run=$out-run
-rm -rf "$run"
-mkdir -p "$run"
-cp "build/mingw-release/command/$name.exe" "$run/"
-points=(--points "${#demo_points[@]}")
-for k in "${!demo_points[@]}"; do points+=("--p$((k + 1))" "${demo_points[k]}"); done
-if [ "$chain" = 1 ]; then
-  # Settings as a user leaves them: ● at both ends, the host's current text type.
-  { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 7 7 0 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0; } >"$run/$name.dat"
+# The command's folder: the exe and the exchange file beside it, as the host has it; the
+# answer rendered to OUT.svg and OUT.png.
+demo_run() {  # OUT [more jwhost prepare options]
+  local out=$1 run=$1-run
+  shift
+  rm -rf "$run"
+  mkdir -p "$run"
+  cp "build/mingw-release/command/$name.exe" "$run/"
+  points=(--points "${#demo_points[@]}")
+  for k in "${!demo_points[@]}"; do points+=("--p$((k + 1))" "${demo_points[k]}"); done
+  if [ "$chain" = 1 ]; then
+    # Settings as a user leaves them: ● at both ends, the host's current text type.
+    { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 7 7 0 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0; } >"$run/$name.dat"
+  fi
+  if [ "$chain" = row ]; then
+    # Line arrows, the host's current text type (2: 2.5 mm), no decimals.
+    { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 0 0 0 0 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0; } >"$run/$name.dat"
+  fi
+  "$jwhost" prepare "$run" "${points[@]}" "$@"
+  cp "$run/JWC_TEMP.TXT" "$out-host.txt"
+  "$jwhost" run "$run" --exe "$name" --ok
+  cp "$run/JWC_TEMP.TXT" "$out-answer.txt"
+  "$jwhost" render "$out-answer.txt" --input "$out-host.txt" -o "$out.svg" --png "$out.png"
+}
+if [ "$chain" = row ]; then
+  demo_run "$out" --text-type 2
+  demo_run "$out-options" --text-type 2 --exe "$name" --overall-row 8 --raise-narrow
+  echo "The same row with the overall row and raised narrow texts: $(pwd)/$out-options.png"
+else
+  demo_run "$out"
 fi
-"$jwhost" prepare "$run" "${points[@]}"
-cp "$run/JWC_TEMP.TXT" "$out-host.txt"
-
-"$jwhost" run "$run" --exe "$name" --ok
-cp "$run/JWC_TEMP.TXT" "$out-answer.txt"
-
-"$jwhost" render "$out-answer.txt" --input "$out-host.txt" -o "$out.svg" --png "$out.png"
 
 cat <<MSG
 

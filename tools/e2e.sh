@@ -81,8 +81,9 @@ check_table() {
   expect "radio and check states" \
     "$(ctl 150 checked)$(ctl 151 checked)$(ctl 152 checked)$(ctl 153 checked) $(ctl 114 checked)$(ctl 115 checked)$(ctl 116 checked)$(ctl 117 checked)" \
     "1010 0000"
-  expect "typing limits" "$(for i in 105 106 107 108 109 110 111 112 113; do printf '%s ' "$(ctl $i limit)"; done)" \
-    "16 32 32 16 16 16 8 8 16 "
+  expect "the linear options off" "$(ctl 118 checked)$(ctl 120 checked)" "00"
+  expect "typing limits" "$(for i in 105 106 107 108 109 110 111 112 113 119; do printf '%s ' "$(ctl $i limit)"; done)" \
+    "16 32 32 16 16 16 8 8 16 16 "
   local note=("◆ブロック図形内のもの" "　は処理出来ませんので" "　御注意下さい。" "　ブロック編集内で行う"
     "　場合には、本ソフトを" "　Jw_cadのインストール・" "　フォルダに配置して" "　実行を行う必要がある" "　場合があります。")
   local joined

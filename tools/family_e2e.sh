@@ -2,10 +2,13 @@
 # Usage: tools/family_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # Runs hdim's siblings under Wine on a virtual display, each case in its own folder:
 #  - rdim.exe and ddim.exe: their caption, the controls a circle has no use for disabled,
-#    the prefix "R" or "φ" on a first run, Label3's caption, and OK's answer with a
-#    radius ("cr") or diameter ("co") value text;
+#    no strip of the linear commands' options, the prefix "R" or "φ" on a first run,
+#    Label3's caption, and OK's answer with a radius ("cr") or diameter ("co") value text;
 #  - hdim.exe, vdim.exe and adim.exe on a chain of five points: OK with the preview pane
-#    open (remembered in NAME.pre) answers byte for byte what it answers with it closed.
+#    open (remembered in NAME.pre) answers byte for byte what it answers with it closed;
+#  - the same three on a plan's row at 1:100: the overall row and raised narrow texts set
+#    through the window are kept in NAME.pre, and that file alone, in a fresh folder, shows
+#    them set and gives the same answer byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
@@ -53,6 +56,8 @@ for command in "rdim|Vemra－半径寸法線の作図|R|cr|100 109 110 117" "ddi
     (($(ctl "$id" style) & WS_DISABLED)) && off+="$id "
   done
   expect "disabled controls" "$off" "$disabled "
+  expect "no strip of the linear options" "$(ctl 118 class)$(ctl 119 class)$(ctl 120 class)$(ctl 223 class)" ""
+  expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
   expect "prefix on a first run" "$(ctl 106 text)" "$prefix"
   expect "Label3" "$(ctl 203 text)" "寸法値と寸法線との距離"
   P select 102 1
@@ -94,6 +99,61 @@ for command in "${chain_points[@]}"; do
   case_begin "$name: the chain's answer is the same with the pane open and closed"
   cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
     <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
+done
+
+# ---- The linear commands' own options: set in the window, or left in NAME.pre ----
+# A plan's row at 1:100, 910 | 455 | 910 under text type 3 (a digit 3 mm wide): every
+# text is wider than the room between its line arrows.
+plan_file() {  # folder point...
+  local dir=$1 n=0 p
+  shift
+  {
+    host_text_types
+    printf '%s\r\n' "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100" cn3
+    for p in "$@"; do
+      n=$((n + 1))
+      printf 'hp%d %s\r\n' "$n" "$p"
+    done
+  } >"$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"
+}
+plan_points=(
+  "hdim|Vemra－水平寸法線の作図|0 0|910 0|0 1200|1365 0|2275 0"
+  "vdim|Vemra－垂直寸法線の作図|0 0|0 910|1200 0|0 1365|0 2275"
+  "adim|Vemra－斜め寸法線の作図|0 0|910 0|0 1200|1365 0|2275 0"
+)
+for command in "${plan_points[@]}"; do
+  IFS='|' read -r name caption p1 p2 p3 p4 p5 <<<"$command"
+  use_command "$name" "$caption"
+  new_case "$name: the overall row and raised texts set in the window" "$name 全体寸法 画面"
+  plan_file "$dir" "$p1" "$p2" "$p3" "$p4" "$p5"
+  launch
+  load_list
+  expect "the strip on a first run" "$(ctl 118 checked)$(ctl 120 checked) $(ctl 119 text) $(ctl 119 limit)" "00 8 16"
+  P select 102 3
+  P check 118 1
+  P settext 119 10
+  P check 120 1
+  P press 1
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+  expect "value texts: three spans and the overall one" "$(answer_text | grep -c '^cs ')" 4
+  expect "$name.pre" "$(od -An -tx1 "$dir/$name.pre" | tr -d ' \n')" efbbbf300d0a310d0a31300d0a310d0a
+  expect "settings lines" "$(grep -c $'\r$' "$dir/$name.dat")" 31
+  set_in_window=$dir
+
+  new_case "$name: the same options from $name.pre alone" "$name 全体寸法 ファイル"
+  plan_file "$dir" "$p1" "$p2" "$p3" "$p4" "$p5"
+  cp "$set_in_window/$name.pre" "$dir/"
+  launch
+  load_list
+  expect "the strip as the file says" "$(ctl 118 checked)$(ctl 120 checked) $(ctl 119 text)" "11 10"
+  P select 102 3
+  P press 1
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$set_in_window/JWC_TEMP.TXT" || fail "the answers differ: $(diff \
+    <(tr -d '\r' <"$set_in_window/JWC_TEMP.TXT") <(tr -d '\r' <"$dir/JWC_TEMP.TXT") | head -5 | tr '\n' ' ')"
+  cmp -s "$dir/$name.pre" "$set_in_window/$name.pre" || fail "$name.pre was rewritten"
 done
 
 e2e_summary "family e2e"

@@ -5,6 +5,8 @@
 #   docs/family.png       every command of the table of kinds side by side, each labelled
 #                         with its exe and its first batch file (tools/demo.sh --exe NAME)
 #   docs/demo-chain.png   a chain of five points with dots (tools/demo.sh --chain)
+#   docs/demo-row.png     a plan's row at 1:100 as it comes and with the overall row and
+#                         raised narrow texts, one above the other (tools/demo.sh --row)
 # The dialog's pictures come from tools/screenshot.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,8 @@ for name in "${commands[@]}"; do
 done
 echo "tools/demo.sh --chain"
 tools/demo.sh --chain >/dev/null
+echo "tools/demo.sh --row"
+tools/demo.sh --row >/dev/null
 hdim_jwhost
 
 render() {  # prefix of the answer and host files in out/, pixels, png
@@ -27,6 +31,10 @@ render() {  # prefix of the answer and host files in out/, pixels, png
 }
 render out/demo 1000 docs/demo.png
 render out/demo-chain 1000 docs/demo-chain.png
+render out/demo-row 900 out/demo-row-tile.png
+render out/demo-row-options 900 out/demo-row-options-tile.png
+montage -font "$font" -pointsize 18 -label "options off" out/demo-row-tile.png \
+  -label "全体寸法 + 狭い区間の寸法値を上げる" out/demo-row-options-tile.png -tile 1x2 -geometry 900x+10+6 docs/demo-row.png
 
 tiles=()
 for name in "${commands[@]}"; do
@@ -37,4 +45,5 @@ for name in "${commands[@]}"; do
   tiles+=(-label "$name.exe ${bat%.bat}" "out/$prefix-tile.png")
 done
 montage -font "$font" -pointsize 18 "${tiles[@]}" -tile "${#commands[@]}x1" -geometry 360x360+10+6 docs/family.png
-echo "wrote docs/demo.png, docs/family.png ($(identify -format '%wx%h' docs/family.png)), docs/demo-chain.png"
+echo "wrote docs/demo.png, docs/family.png ($(identify -format '%wx%h' docs/family.png)), docs/demo-chain.png," \
+  "docs/demo-row.png"
