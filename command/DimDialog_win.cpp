@@ -80,6 +80,7 @@ class TDimDialogWin final : public TDimWindow {
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
     TPreviewMaker Previewer;
+    bool PaneOpen = false;  // shown now; the dialog keeps what hdim.pre said and will say
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -198,7 +199,7 @@ void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
 // outside every monitor (one was unplugged since): then the window moves onto the
 // nearest monitor's work area, where the user can see it.
 void TDimDialogWin::PlaceWindow() {
-    const SIZE size = FrameSize(Dpi, Dialog.PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
     const int w = size.cx, h = size.cy;
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
@@ -222,12 +223,13 @@ void TDimDialogWin::Close() {
     Closed = true;
     if (!Shown) return;
     StateFromControls();
+    Dialog.PaneOpen = PaneOpen;
     Dialog.Close();
 }
 
 // Opening widens the window to the right by the pane; closing narrows it back.
 void TDimDialogWin::SetPaneOpen(bool open) {
-    Dialog.PaneOpen = open;
+    PaneOpen = open;
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
     const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -258,7 +260,7 @@ bool TDimDialogWin::BlankFieldControls(HWND edit) {
 // Every change of a setting redraws the open pane at once, from the controls as they
 // are now; the focus and the dialog's messages stay as they were.
 void TDimDialogWin::OnSettingChanged(int id, int code) {
-    if (!Dialog.PaneOpen || ClosePending || Closed) return;
+    if (!PaneOpen || ClosePending || Closed) return;
     if (code != EN_CHANGE && code != CBN_SELCHANGE && code != BN_CLICKED) return;
     const auto c = static_cast<TControlId>(id);
     if (c == TControlId::OkButton || c == TControlId::CancelButton || c == TControlId::PreviewButton) return;
@@ -288,6 +290,7 @@ void TDimDialogWin::OnFirstShow() {
     Dialog.Show(ExePath());
     ControlsFromState();
     // The pane opens as the user left it in the last run; the first run shows it closed.
+    // Filling the controls above redraws nothing: the pane is not open yet.
     if (Dialog.PaneOpen) SetPaneOpen(true);
     PlaceWindow();
 }
@@ -297,7 +300,7 @@ void TDimDialogWin::OnDpiChanged(UINT dpi, const RECT& proposed) {
     Dpi = dpi;
     Layout.Rescale(Dpi);
     LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
-    const SIZE size = FrameSize(Dpi, Dialog.PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -314,7 +317,7 @@ bool TDimDialogWin::OnClick(int id, int code) {
         StateFromControls();
         Dialog.CancelClick();
     } else if (c == TControlId::PreviewButton) {
-        SetPaneOpen(!Dialog.PaneOpen);
+        SetPaneOpen(!PaneOpen);
     } else if (ControlDef(c).Id == c && ControlDef(c).Kind == K::Radio) {
         UpdateRadioTabStops();
     }

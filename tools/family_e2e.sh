@@ -131,14 +131,25 @@ for command in "${plan_points[@]}"; do
   load_list
   expect "the strip on a first run" "$(ctl 118 checked)$(ctl 120 checked) $(ctl 119 text) $(ctl 119 limit)" "00 8 16"
   P select 102 3
+  # Each option redraws the open pane at once; a distance that is no number shows OK's message.
+  P press 310
+  for _ in $(seq 30); do [[ $(pane_visible) == true ]] && break; sleep 0.1; done
+  before=$(P pane | jq -r .hash)
   P check 118 1
+  after=$(P pane | jq -r .hash)
+  [[ "$after" != "$before" ]] || fail "the overall row did not redraw the pane"
+  P settext 119 x
+  (($(P pane | jq -r .message) > 0)) || fail "a distance that is no number is not refused in the pane"
   P settext 119 10
+  [[ "$(P pane | jq -r .hash)" != "$after" ]] || fail "the distance did not redraw the pane"
+  after=$(P pane | jq -r .hash)
   P check 120 1
+  [[ "$(P pane | jq -r .hash)" != "$after" ]] || fail "raising the narrow texts did not redraw the pane"
   P press 1
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
   expect "value texts: three spans and the overall one" "$(answer_text | grep -c '^cs ')" 4
-  expect "$name.pre" "$(od -An -tx1 "$dir/$name.pre" | tr -d ' \n')" efbbbf300d0a310d0a31300d0a310d0a
+  expect "$name.pre" "$(od -An -tx1 "$dir/$name.pre" | tr -d ' \n')" efbbbf310d0a310d0a31300d0a310d0a
   expect "settings lines" "$(grep -c $'\r$' "$dir/$name.dat")" 31
   set_in_window=$dir
 
