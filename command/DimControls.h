@@ -96,6 +96,12 @@
     ROW(PreviewButton, 310, .Kind = K::Button, .Panel = 2, .X = 360, .Y = 4, .W = 130, .H = 35,                     \
         .Caption = u"プレビュー (&P) >>")
 
+// The two panels the controls stand on (TControlDef::Panel 1 and 2, window ids 301 and
+// 302): PANEL(name, id, x, y, w, h) at 96 dpi in the dialog's client area.
+#define DIM_PANELS(PANEL)                     \
+    PANEL(SettingsPanel, 301, 0, 0, 494, 366) \
+    PANEL(ButtonBar, 302, 0, 366, 494, 41)
+
 // Enter and Esc reach OK and Cancel as IDOK (1) and IDCANCEL (2).
 enum class TControlId : int32_t {
 #define DIM_CONTROL_ID(name, id, ...) name = id,

@@ -16,7 +16,9 @@ constexpr wchar_t kPanelClass[] = L"TPanel";
 struct TPanelDef {
     int id, x, y, w, h;
 };
-const TPanelDef kPanels[] = {{301, 0, 0, 494, 366}, {302, 0, 366, 494, 41}};
+#define DIM_PANEL_ROW(name, id, x, y, w, h) TPanelDef{id, x, y, w, h},
+const TPanelDef kPanels[] = {DIM_PANELS(DIM_PANEL_ROW)};
+#undef DIM_PANEL_ROW
 
 // A multi-line edit asks for every key; the caution note must not, so that Enter
 // and Esc still reach the buttons when the user has clicked into it.

@@ -6,7 +6,8 @@
 
 namespace {
 
-double NumberIn(const TEdit& edit) {
+// A field's number as the user sees it; 0 for a text that is no number.
+double NumberOrZero(const TEdit& edit) {
     double value = 0;
     FieldToFloat(edit.Text, value);
     return value;
@@ -25,9 +26,9 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     TDimSnapshot s;
     s.StartMark = state.StartMark.ItemIndex;
     s.EndMark = state.EndMark.ItemIndex;
-    s.MarkScale = NumberIn(state.MarkScale);
-    s.ArrowLength = NumberIn(state.ArrowLength);
-    s.ArrowAngle = NumberIn(state.ArrowAngle);
+    s.MarkScale = NumberOrZero(state.MarkScale);
+    s.ArrowLength = NumberOrZero(state.ArrowLength);
+    s.ArrowAngle = NumberOrZero(state.ArrowAngle);
     s.TextType = state.TextType.ItemIndex;
     s.Prefix = UnlessBlank(state.Prefix.Text);
     s.Suffix = UnlessBlank(state.Suffix.Text);
@@ -39,9 +40,9 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     s.AddUnit = state.AddUnit.Checked;
     s.FullWidth = state.FullWidth.Checked;
     s.AsDimEntity = state.AsDimEntity.Checked;
-    s.TextGap = NumberIn(state.TextGap) * scale;
-    s.ExtGap = NumberIn(state.ExtGap) * scale;
-    s.ExtOver = NumberIn(state.ExtOver) * scale;
-    s.ReverseOverrun = NumberIn(state.ReverseOverrun) * scale;
+    s.TextGap = NumberOrZero(state.TextGap) * scale;
+    s.ExtGap = NumberOrZero(state.ExtGap) * scale;
+    s.ExtOver = NumberOrZero(state.ExtOver) * scale;
+    s.ReverseOverrun = NumberOrZero(state.ReverseOverrun) * scale;
     return s;
 }

@@ -2,8 +2,8 @@
 # Usage: tools/family_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # Runs hdim's siblings under Wine on a virtual display, each case in its own folder:
 #  - rdim.exe and ddim.exe: their caption, the controls a circle has no use for disabled,
-#    the prefix "R" or "φ" on a first run, Label3's caption, and OK's answer with a
-#    radius ("cr") or diameter ("co") value text;
+#    the prefix "R" or "φ" on a first run, the caption of the value text's distance
+#    (TextGapLabel), and OK's answer with a radius ("cr") or diameter ("co") value text;
 #  - hdim.exe, vdim.exe and adim.exe on a chain of five points: OK with the preview pane
 #    open (remembered in NAME.pre) answers byte for byte what it answers with it closed.
 set -euo pipefail
@@ -39,24 +39,25 @@ answer_text() { iconv -f CP932 -t UTF-8 "$dir/JWC_TEMP.TXT" | tr -d '\r'; }
 
 # ---- Radius and diameter: the dialog and one answer ----
 WS_DISABLED=0x08000000
-for command in "rdim|Vemra－半径寸法線の作図|R|cr|100 109 110 117" "ddim|Vemra－直径寸法線の作図|φ|co|109 110 117"; do
+for command in "rdim|Vemra－半径寸法線の作図|R|cr|AsDimEntity ExtGap ExtOver StartMark" \
+  "ddim|Vemra－直径寸法線の作図|φ|co|AsDimEntity ExtGap ExtOver"; do
   IFS='|' read -r name caption prefix key disabled <<<"$command"
   use_command "$name" "$caption"
   # The centre, and a point on the circle 50 away (3-4-5).
-  new_case "$name: caption, disabled controls, prefix $prefix, Label3; OK answers with \"$key\"" \
+  new_case "$name: caption, disabled controls, prefix $prefix, TextGapLabel; OK answers with \"$key\"" \
     "$name 円 ケース" "0 0" "30 40"
   launch
   expect "caption" "$(P window | jq -r .text)" "$caption"
   load_list
   off=""
-  for id in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | sort -n); do
-    (($(ctl "$id" style) & WS_DISABLED)) && off+="$id "
+  for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
+    (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
   done
   expect "disabled controls" "$off" "$disabled "
-  expect "prefix on a first run" "$(ctl 106 text)" "$prefix"
-  expect "Label3" "$(ctl 203 text)" "寸法値と寸法線との距離"
-  P select 102 1
-  P press 1
+  expect "prefix on a first run" "$(ctl Prefix text)" "$prefix"
+  expect "TextGapLabel" "$(ctl TextGapLabel text)" "寸法値と寸法線との距離"
+  P select TextType 1
+  P press OkButton
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
   want=$( [[ $key == cr ]] && echo "R50" || echo "φ100")
@@ -84,8 +85,8 @@ for command in "${chain_points[@]}"; do
     want=$([[ $pane == open ]] && echo true || echo false)
     for _ in $(seq 30); do [[ $(pane_visible) == "$want" ]] && break; sleep 0.1; done
     expect "pane visible" "$(pane_visible)" "$want"
-    P select 102 1
-    P press 1
+    P select TextType 1
+    P press OkButton
     finish
     cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
     expect "one value text per span" "$(answer_text | grep -c '^cs ')" 3

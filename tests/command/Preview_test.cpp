@@ -59,6 +59,11 @@ void ExpectSameAsAnswer(const TPreview& p, const TDrawList& answer) {
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_STREQ(shown[i].Class, answer.Items[i].Class);
         EXPECT_EQ(shown[i].Text, answer.Items[i].Text);
+        EXPECT_EQ(shown[i].Font, answer.Items[i].Font);
+        EXPECT_EQ(shown[i].Height, answer.Items[i].Height);
+        EXPECT_EQ(shown[i].Stroke, answer.Items[i].Stroke);
+        EXPECT_EQ(shown[i].Fill, answer.Items[i].Fill);
+        EXPECT_EQ(shown[i].Ltp, answer.Items[i].Ltp);
         ASSERT_EQ(shown[i].P.size(), answer.Items[i].P.size());
         for (size_t k = 0; k < shown[i].P.size(); ++k) {
             EXPECT_EQ(shown[i].P[k].x, answer.Items[i].P[k].x);
@@ -195,6 +200,33 @@ TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
         EXPECT_NEAR(p.Detail.Y, r.y, 1e-9);
         EXPECT_DOUBLE_EQ(p.Detail.TextHeight, 150);
         EXPECT_DOUBLE_EQ(p.Detail.Half, 600);
+    }
+}
+
+// The host's file sets every part of its state the pane copies (axis angle, scales,
+// sheet, text types, colour table, current attributes and font, layer names, the
+// indicated points) and ends with selected entities of other attributes: for each
+// command, the pane draws what OK's answer draws.
+TEST_F(PreviewTest, EveryPartOfTheHostsStateReachesThePane) {
+    const std::string host = kUtf8Mark +
+                             "file=C:\\jww\\図面.jww\r\nhk 30\r\n"
+                             "hs 50 20 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhzs 420 297\r\n"
+                             "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3.5 4 5 6 7 8 9 10\r\n"
+                             "hcd 0 0 0.5 0 0 0 0 0 0 0\r\nhcc 3 4 5 6 7 8 9 1 2 3\r\n"
+                             "hrgb 255 0 0 0 255 0 0 0 255 128 128 128\r\nhn 0 0 1000 1000\r\nbz\r\n"
+                             "lg1\r\nlgn外構\r\nly4\r\nlyn寸法\r\nlc5\r\nlt2\r\nlw3\r\ncn4\r\ncn\"$Arial\r\npn6\r\n"
+                             "hp1 0 0\r\nhp2 3000 1000\r\nhp3 500 1500\r\n"
+                             "lc9\r\nlt5\r\nlw7\r\ncn0 1 1 0 3\r\n0 0 10 10\r\nch 0 0 1 0 \"selected\r\n";
+    for (TDimKind kind :
+         {TDimKind::Horizontal, TDimKind::Vertical, TDimKind::Aligned, TDimKind::Radius, TDimKind::Diameter}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPreviewRun run(host, kind);
+        run.Form.StartMark.ItemIndex = 7;
+        run.Form.Suffix.Text = u"⌀";  // a "?" unless the answer is UTF-8, as the host's file is
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        EXPECT_NE(p.ValueText.find(u"⌀"), std::u16string::npos);
+        ExpectSameAsAnswer(p, run.AnswerList());
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(RenderTest, InputMarksIndicatedPointsAndIsNotDrawnItself) {
 TEST_F(RenderTest, PictureIsFittedToItsContentsWithMarginAndGrid) {
     auto all = Render("0 0 1000 0\n0 0 0 400\n", false);
     ASSERT_FALSE(all.empty());
-    std::vector<double> vb = Numbers(all[0].At("viewBox"));
+    std::vector<double> vb = ViewInDrawingUnits(all);
     ASSERT_EQ(vb.size(), 4u);
     // Contents span x 0..1000 and SVG y -400..0, strictly inside the view.
     EXPECT_LT(vb[0], 0);
@@ -356,5 +356,40 @@ TEST_F(RenderTest, ExtremeNumbersStillGiveAFinitePicture) {
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(lower.find("nan"), std::string::npos) << answer;
         EXPECT_EQ(lower.find("inf"), std::string::npos) << answer;
+    }
+}
+
+// Drawings whose extent is more than a double holds (from -1e308 to 1e308): the picture
+// is fitted to every part of them, every number in it finite, as in the dialog's pane.
+TEST_F(RenderTest, ExtentsBeyondADoubleFitThePicture) {
+    const char* rows[] = {
+        "-1e308 0 1e308 0\n",
+        "-1e308 -1e308 1e308 1e308\n",
+        "1.7e308 0 1.7e308 1\n-1.7e308 -1.7e308 -1.7e308 -1.6e308\n",
+        "0 -1e308 0 1e308\n5 5 6 6\n",
+        "lg0\n-1e308 5 1e308 5\npt 0 0 1 0 7\n",
+    };
+    for (const char* answer : rows) {
+        SCOPED_TRACE(answer);
+        auto all = Render(answer, false);
+        ASSERT_FALSE(all.empty());
+        const std::vector<double> vb = Numbers(all[0].At("viewBox"));
+        ASSERT_EQ(vb.size(), 4u);
+        const TSvgFit fit = FitOf(all);
+        for (double v : {vb[2], vb[3], fit.s, fit.e, fit.f}) EXPECT_TRUE(std::isfinite(v)) << v;
+        EXPECT_GT(fit.s, 0);
+        // Both ends of every line inside the picture.
+        const auto lines = OfClass(all, "line");
+        ASSERT_FALSE(lines.empty());
+        for (const TSvgElem& l : lines) {
+            for (const char* end : {"1", "2"}) {
+                const double x = fit.X(l.Num(std::string("x") + end)), y = fit.Y(l.Num(std::string("y") + end));
+                EXPECT_TRUE(x >= vb[0] && x <= vb[0] + vb[2] && y >= vb[1] && y <= vb[1] + vb[3]) << x << "," << y;
+            }
+        }
+        std::string lower = svg;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("nan"), std::string::npos);
+        EXPECT_EQ(lower.find("inf"), std::string::npos);
     }
 }
