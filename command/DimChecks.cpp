@@ -26,7 +26,7 @@ std::u16string FieldCaption(TControlId field, TDimKind kind) {
         case C::MarkScale: return ControlDef(C::MarkScaleLabel).Caption;
         case C::ArrowLength: return u"線矢印の" + std::u16string(ControlDef(C::ArrowLengthLabel).Caption);
         case C::ArrowAngle: return u"線矢印の" + std::u16string(ControlDef(C::ArrowAngleLabel).Caption);
-        case C::TextGap: return TextGapCaption(kind);
+        case C::TextGap: return ControlCaption(C::TextGapLabel, kind);
         case C::ExtGap: return ControlDef(C::ExtGapLabel).Caption;
         case C::ExtOver: return ControlDef(C::ExtOverLabel).Caption;
         default: return ControlDef(C::ReverseOverrunLabel).Caption;

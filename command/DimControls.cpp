@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+
+#include "MyFunc.h"
 
 namespace {
 
@@ -51,7 +54,23 @@ struct TApplyDefault {
     }
 };
 
+// A kind's value on a first run: an edit's text, "1" a checked box, a list's or group's index.
+struct TApplyFirstRun {
+    const char16_t* Text;
+    TDimState& State;
+    void operator()(std::monostate) const {}
+    void operator()(TComboBox TDimState::*field) const { (State.*field).ItemIndex = TextToInt(Text); }
+    void operator()(TEdit TDimState::*field) const { (State.*field).Text = Text; }
+    void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = std::u16string_view(Text) == u"1"; }
+    void operator()(TRadioGroup TDimState::*field) const { (State.*field).ItemIndex = TextToInt(Text); }
+};
+
 }  // namespace
+
+void ApplyFirstRun(TDimState& state, TDimKind kind) {
+    for (const TKindControlText& c : KindRow(kind).FirstRun)
+        std::visit(TApplyFirstRun{c.Text, state}, ControlDef(c.Control).Field);
+}
 
 TDimState::TDimState() {
     for (const TControlDef& d : kControls) std::visit(TApplyDefault{d, *this}, d.Field);
@@ -79,11 +98,12 @@ TControlId ControlOf(TStateField field) {
 }
 
 bool ControlInUse(TControlId id, TDimKind kind) {
-    switch (id) {
-        case TControlId::StartMark: return kind != TDimKind::Radius;
-        case TControlId::ExtGap:
-        case TControlId::ExtOver:
-        case TControlId::AsDimEntity: return !IsCircular(kind);
-        default: return true;
-    }
+    const std::span<const TControlId> disabled = KindRow(kind).Disabled;
+    return std::find(disabled.begin(), disabled.end(), id) == disabled.end();
+}
+
+const char16_t* ControlCaption(TControlId id, TDimKind kind) {
+    for (const TKindControlText& c : KindRow(kind).Captions)
+        if (c.Control == id) return c.Text;
+    return ControlDef(id).Caption;
 }

@@ -7,10 +7,7 @@
 #include "MyFunc.h"
 
 // A radius or diameter starts with the host's own sign before its value.
-TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) {
-    if (kind == TDimKind::Radius) Prefix.Text = u"R";
-    if (kind == TDimKind::Diameter) Prefix.Text = u"φ";
-}
+TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) { ApplyFirstRun(*this, kind); }
 
 TDimDialog::~TDimDialog() = default;
 

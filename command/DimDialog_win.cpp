@@ -278,7 +278,7 @@ void TDimDialogWin::RedrawPreview() {
 
 void TDimDialogWin::OnCreate() {
     Dpi = DpiOf(Hwnd);
-    Layout.Create(Hwnd, Instance, Dpi, W(TextGapCaption(Dialog.Kind)));
+    Layout.Create(Hwnd, Instance, Dpi, Dialog.Kind);
     for (const TControlDef& d : DimControls())
         if (!ControlInUse(d.Id, Dialog.Kind)) EnableWindow(Item(d.Id), FALSE);
     Pane = CreatePreviewPane(Hwnd, Instance);

@@ -1,24 +1,17 @@
-// Captions of each kind of dimension.
+// The table of kinds, as CMake wrote it from command/kinds.json.
 #include "DimKind.h"
 
-#include "DimTitles.h"
+#include "DimControls.h"
 
-const char16_t* AppTitle(TDimKind kind) {
-    switch (kind) {
-        case TDimKind::Vertical: return u"" DIM_TITLE_Vertical;
-        case TDimKind::Aligned: return u"" DIM_TITLE_Aligned;
-        case TDimKind::Radius: return u"" DIM_TITLE_Radius;
-        case TDimKind::Diameter: return u"" DIM_TITLE_Diameter;
-        default: return u"" DIM_TITLE_Horizontal;
-    }
-}
+namespace {
 
-const char16_t* TextGapCaption(TDimKind kind) {
-    switch (kind) {
-        case TDimKind::Vertical: return u"寸法値と垂直線との距離";
-        case TDimKind::Aligned:
-        case TDimKind::Radius:
-        case TDimKind::Diameter: return u"寸法値と寸法線との距離";
-        default: return u"寸法値と水平線との距離";
-    }
-}
+using C = TControlId;
+
+#include "DimKindRows.inc"
+
+}  // namespace
+
+std::span<const TDimKindRow> DimKindRows() { return kKindRows; }
+
+// The rows are in the enum's order: CMake writes both from the same table.
+const TDimKindRow& KindRow(TDimKind kind) { return kKindRows[static_cast<size_t>(kind)]; }

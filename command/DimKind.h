@@ -1,19 +1,71 @@
-// The kinds of dimension this code draws, one exe each, and what tells them apart in
-// the dialog: the caption and what the value text's distance is measured from.
+// The kinds of dimension this code draws, one exe each, and what tells them apart: the
+// rows of the table of kinds (command/kinds.json), which CMake turns into C++.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+// One per row of the table, in its order: Horizontal, Vertical, Aligned, Radius, ...
 enum class TDimKind {
-    Horizontal,  // hdim: along the host's axis angle
-    Vertical,    // vdim: across it
-    Aligned,     // adim: along the line from indicated point 1 to point 2
-    Radius,      // rdim: from a circle's centre (point 1) to a point on it (point 2)
-    Diameter     // ddim: through the centre, from the point opposite point 2 to point 2
+#include "DimKindNames.inc"
 };
 
-// The radius and diameter measure a circle: no extension lines, no chains.
-inline bool IsCircular(TDimKind kind) { return kind == TDimKind::Radius || kind == TDimKind::Diameter; }
+// How a kind is drawn: each has its own construction file. A switch over these has no
+// default, so that the compiler names every place a new geometry must decide.
+enum class TDimGeometry {
+    Linear,   // extension lines from the measured points to a dimension line; chains
+    Circular  // a circle's centre (point 1) and a point on it (point 2)
+};
+
+// What a linear or circular dimension measures along.
+enum class TDimDirection {
+    Axis,        // the host's axis angle
+    AcrossAxis,  // a right angle more
+    Points       // from indicated point 1 to point 2
+};
+
+// What the value text tells.
+enum class TDimMeasure { Distance, Radius, Diameter };
+
+enum class TControlId : int32_t;
+
+// A control of the dialog with a text of the kind's own: a caption, a radio item, or its
+// value on a first run (an edit's text, "1" for a checked box).
+struct TKindControlText {
+    TControlId Control;
+    const char16_t* Text;
+};
+
+// A batch file that starts the command: the host asks for each prompt's point in turn,
+// then, when continued, for further points with the last prompt, up to point 99.
+struct TKindBatch {
+    const char16_t* File;
+    const char16_t* Description;
+    std::span<const char16_t* const> Prompts;
+    bool Continued;
+};
+
+struct TDimKindRow {
+    TDimKind Kind;
+    const char16_t* Exe;  // the exe's stem
+    const char16_t* Caption;
+    TDimGeometry Geometry;
+    TDimDirection Direction;
+    TDimMeasure Measure;
+    int32_t TextKind;  // the host's kind of value text: 2 cs, 3 cr, 4 co, 5 cp
+    int32_t Points;    // indicated points read; with Chain, points 4 to 99 continue the row
+    bool Chain;
+    int32_t Required;  // the first points the host must have sent
+    std::span<const TKindControlText> Captions;
+    std::span<const TControlId> Disabled;
+    std::span<const TKindControlText> FirstRun;
+    std::span<const TKindBatch> Batches;
+};
+
+// Every row, in the table's order.
+std::span<const TDimKindRow> DimKindRows();
+const TDimKindRow& KindRow(TDimKind kind);
 
 // The application title, also the window caption and every message box's caption.
-const char16_t* AppTitle(TDimKind kind);
-// The caption of the value text's distance (TextGap): what it is measured from.
-const char16_t* TextGapCaption(TDimKind kind);
+inline const char16_t* AppTitle(TDimKind kind) { return KindRow(kind).Caption; }
+inline TDimGeometry GeometryOf(TDimKind kind) { return KindRow(kind).Geometry; }

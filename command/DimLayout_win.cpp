@@ -153,7 +153,7 @@ void TDimLayout::CreateFonts() {
     HeadingFont = CreateHeadingFont(Dpi);
 }
 
-const wchar_t* TDimLayout::TextOf(const TControlDef& d) const { return d.Caption ? W(d.Caption) : TextGapCaption; }
+const wchar_t* TDimLayout::TextOf(const TControlDef& d) const { return W(ControlCaption(d.Id, Kind)); }
 
 // Where a control sits in its panel at the current dpi (left, top, width, height): a
 // label is sized to its text, as a label is; a combo box's window is as high as its
@@ -222,11 +222,11 @@ HWND TDimLayout::CreateControl(const TControlDef& d, HDC dc) {
     return h;
 }
 
-void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, const wchar_t* textGapCaption) {
+void TDimLayout::Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind) {
     Parent = parent;
     Instance = instance;
     Dpi = dpi;
-    TextGapCaption = textGapCaption;
+    Kind = kind;
     CreateFonts();
     for (int i = 0; i < 2; ++i)
         Panels[i] = CreateWindowExW(

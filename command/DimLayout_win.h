@@ -30,9 +30,8 @@ class TDimLayout {
     ~TDimLayout();
     // Registers the panels' window class; once per run, before Create.
     static bool RegisterPanelClass(HINSTANCE instance);
-    // The panels and every control under parent at this dpi; textGapCaption is the
-    // command's caption of the TextGap label.
-    void Create(HWND parent, HINSTANCE instance, UINT dpi, const wchar_t* textGapCaption);
+    // The panels and every control under parent at this dpi, captioned for the kind.
+    void Create(HWND parent, HINSTANCE instance, UINT dpi, TDimKind kind);
     // Positions, sizes and fonts again for a new dpi; at 96 dpi exactly the design.
     void Rescale(UINT dpi);
     // The control's window, or nullptr.
@@ -60,7 +59,7 @@ class TDimLayout {
     UINT Dpi = 96;
     HFONT Font = nullptr;
     HFONT HeadingFont = nullptr;
-    const wchar_t* TextGapCaption = L"";
+    TDimKind Kind{};       // whose captions the controls show
     int FittedHeight = 0;  // PlaceCombo's last result: a field height that gave this window height
     LRESULT FittedField = 0;
 };

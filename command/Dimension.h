@@ -37,7 +37,7 @@ enum class TBuildResult {
     Drawn,         // the commands are in the buffer
     ZeroLength,    // nothing to measure
     TooLarge,      // a number the host would read is not a finite one
-    MissingPoints  // a chain without the points 1 to 3 that place it
+    MissingPoints  // the host did not send the points the kind needs
 };
 
 // The message the dialog shows instead of drawing; nullptr for Drawn.
@@ -50,15 +50,14 @@ inline const char16_t* const kMissingPointsMessage = u"指示点が足りませ�
 double CurrentScale(const TJGdata& jg);
 TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale);
 TDimTextType ChooseTextType(int32_t choice, const TJGdata& jg);
-// The value text for a dimension line of length len (drawing units).
-std::u16string DimValueText(double len, const TDimSnapshot& s);
+// The value text of a length len (drawing units): unit, rounding, format, prefix, suffix.
+std::u16string LengthValueText(double len, const TDimSnapshot& s);
 // The angle the value text reads at, so that it never reads upside down.
 double TextAngleDeg(double theta);
 // Room an end mark takes along the dimension line, in drawing units.
 double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
-// The direction the dimension measures along, in degrees: the host's axis angle for the
-// horizontal command, a right angle more for the vertical one, and the direction from
-// indicated point 1 to point 2 for the aligned one (and the radius and diameter).
+// The direction the dimension measures along, in degrees, as the kind's row says: the
+// host's axis angle, a right angle more, or the direction from indicated point 1 to point 2.
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // The span a closer look at the dimension shows: a chain's shortest (the first of equals),
 // else the one dimension line; inner is the end that is an inner point of a chain (the

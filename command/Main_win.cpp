@@ -1,4 +1,4 @@
-// Program entry of hdim.exe, vdim.exe, adim.exe, rdim.exe and ddim.exe: one window, the settings dialog,
+// Program entry of every command (one exe per kind of dimension): one window, the settings dialog,
 // and its message loop. The host starts the command without arguments and waits for it to end.
 #include <windows.h>
 #include <commctrl.h>
@@ -9,7 +9,7 @@
 // Each exe is built for one kind of dimension (command/CMakeLists.txt); neither the
 // command line nor the file's name, which users change, can turn one into another.
 #ifndef DIM_KIND
-#error "DIM_KIND names the exe's kind of dimension: Horizontal, Vertical, Aligned, Radius or Diameter"
+#error "DIM_KIND names the exe's kind of dimension: a kind of command/kinds.json"
 #endif
 
 namespace {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "MyFunc.h"
+#include "JwwGaibuMarker.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ struct TBuilder {
         };
         const int32_t col = Col(m.att.Col);
         const size_t first = list.Items.size();
-        const double a = 1.25, len = 7.5, half = 1.25;
+        const double a = kMarkerHalf, len = kMarkerLength, half = kMarkerLongHalf;
         switch (m.cod) {
             case 1:
             case 11: Poly("mark", pts({0, 0, -len, half, -len, -half}), true, col, -1); break;

@@ -36,8 +36,6 @@
 namespace {
 
 constexpr std::string_view kSplit = "\n@@JWC_TEMP.TXT@@\n";
-constexpr TDimKind kKinds[] = {TDimKind::Horizontal, TDimKind::Vertical, TDimKind::Aligned, TDimKind::Radius,
-                               TDimKind::Diameter};
 
 void Check(bool ok, const char* what) {
     if (ok) return;
@@ -183,7 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TQuietWindow window;
     TPreviewMaker maker;  // one for the whole run, as the window keeps one
-    for (TDimKind kind : kKinds) {
+    for (const TDimKindRow& row : DimKindRows()) {
+        const TDimKind kind = row.Kind;
         TDimDialog dialog(&window, kind);
         dialog.Show(Utf8ToUtf16(exe));
         Check(dialog.JG != nullptr, "no host data after showing");

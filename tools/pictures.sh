@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: tools/pictures.sh      (as tools/demo.sh: root, or a user once tools/setup.sh has run)
 # Redraws the README's renderings in docs/ from tools/demo.sh's answers:
-#   docs/demo.png         hdim's dimension (tools/demo.sh)
-#   docs/family.png       the five commands side by side, each labelled (tools/demo.sh --exe NAME)
+#   docs/demo.png         the first command's dimension (tools/demo.sh)
+#   docs/family.png       every command of the table of kinds side by side, each labelled
+#                         with its exe and its first batch file (tools/demo.sh --exe NAME)
 #   docs/demo-chain.png   a chain of five points with dots (tools/demo.sh --chain)
 # The dialog's pictures come from tools/screenshot.sh.
 set -euo pipefail
@@ -12,10 +13,13 @@ source tools/lib/build.sh
 trap 'hdim_give_back build out docs' EXIT
 font=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc  # Debian's fonts-noto-cjk
 
-for args in "--exe hdim" "--exe vdim" "--exe adim" "--exe rdim" "--exe ddim" "--chain"; do
-  echo "tools/demo.sh $args"
-  tools/demo.sh $args >/dev/null
+mapfile -t commands < <(python3 tools/kinds.py exes)
+for name in "${commands[@]}"; do
+  echo "tools/demo.sh --exe $name"
+  tools/demo.sh --exe "$name" >/dev/null
 done
+echo "tools/demo.sh --chain"
+tools/demo.sh --chain >/dev/null
 hdim_jwhost
 
 render() {  # prefix of the answer and host files in out/, pixels, png
@@ -25,11 +29,12 @@ render out/demo 1000 docs/demo.png
 render out/demo-chain 1000 docs/demo-chain.png
 
 tiles=()
-for entry in "demo|hdim.exe 水平寸法" "demo-vdim|vdim.exe 垂直寸法" "demo-adim|adim.exe 斜め寸法" \
-  "demo-rdim|rdim.exe 半径寸法" "demo-ddim|ddim.exe 直径寸法"; do
-  IFS='|' read -r prefix label <<<"$entry"
+for name in "${commands[@]}"; do
+  prefix=demo-$name
+  [ "$name" = "${commands[0]}" ] && prefix=demo
+  bat=$(python3 tools/kinds.py batches | grep "|$name|" | head -n 1 | cut -d'|' -f1)
   render "out/$prefix" 360 "out/$prefix-tile.png"
-  tiles+=(-label "$label" "out/$prefix-tile.png")
+  tiles+=(-label "$name.exe ${bat%.bat}" "out/$prefix-tile.png")
 done
-montage -font "$font" -pointsize 18 "${tiles[@]}" -tile 5x1 -geometry 360x360+10+6 docs/family.png
+montage -font "$font" -pointsize 18 "${tiles[@]}" -tile "${#commands[@]}x1" -geometry 360x360+10+6 docs/family.png
 echo "wrote docs/demo.png, docs/family.png ($(identify -format '%wx%h' docs/family.png)), docs/demo-chain.png"

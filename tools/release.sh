@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Usage: tools/release.sh
-# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with the five
-# commands hdim.exe, vdim.exe, adim.exe, rdim.exe and ddim.exe (static, stripped, with
-# icon, manifest and version resource), their Jw_cad batch files (code page 932, CR LF):
-# 水平寸法.bat, 垂直寸法.bat, 斜め寸法.bat, the chains 水平直列寸法.bat, 垂直直列寸法.bat,
-# 斜め直列寸法.bat, and 半径寸法.bat, 直径寸法.bat; and one dim_readme.txt (Japanese,
-# UTF-8 with the mark, CR LF).
+# Builds the package a Jw_cad user downloads: dist/hdim-VERSION.zip with every command of
+# the table of kinds (command/kinds.json: its exe, static, stripped, with icon, manifest and
+# version resource, and its Jw_cad batch files, code page 932, CR LF) and one
+# dim_readme.txt (Japanese, UTF-8 with the mark, CR LF) listing them.
 # The version is the CMake project version, taken from the configured build so that
 # the exe, the zip's name and the read-me cannot disagree.
 #   HDIM_RELEASE_BUILD  build folder (default build/mingw-release, the preset's own,
@@ -21,19 +19,8 @@ dist=${HDIM_DIST:-dist}
 trap 'hdim_give_back "$build" "$dist"' EXIT
 # A folder configured already (perhaps with its tests) is built as it is.
 [[ -f "$build/CMakeCache.txt" ]] || cmake --preset mingw-release -B "$build" >/dev/null
-exes=(hdim vdim adim rdim ddim)
-# Each batch file: its name, the exe it runs, its template in command/release/ (which
-# points Jw_cad asks for) and its description line.
-bats=(
-  "水平寸法.bat hdim command.bat.txt 水平寸法線の作図"
-  "垂直寸法.bat vdim command.bat.txt 垂直寸法線の作図"
-  "斜め寸法.bat adim command.bat.txt 斜め寸法線の作図"
-  "水平直列寸法.bat hdim chain.bat.txt 水平直列寸法線の作図"
-  "垂直直列寸法.bat vdim chain.bat.txt 垂直直列寸法線の作図"
-  "斜め直列寸法.bat adim chain.bat.txt 斜め直列寸法線の作図"
-  "半径寸法.bat rdim circle.bat.txt 半径寸法線の作図"
-  "直径寸法.bat ddim circle.bat.txt 直径寸法線の作図"
-)
+mapfile -t exes < <(python3 tools/kinds.py exes)
+mapfile -t bats < <(python3 tools/kinds.py batches | cut -d'|' -f1)
 cmake --build "$build" -j"$(nproc)" --target "${exes[@]}"
 
 version=$(sed -n 's/^#define HDIM_VERSION_TEXT "\(.*\)"$/\1/p' "$build/command/hdim/dim_version.h")
@@ -56,15 +43,13 @@ for name in "${exes[@]}"; do
   sizes+="$name.exe $size bytes, "
 done
 # Jw_cad reads its batch files in the Japanese code page with CR LF line ends.
-for entry in "${bats[@]}"; do
-  read -r bat name template description <<<"$entry"
-  sed "s/\r\$//; s/@DESCRIPTION@/$description/; s/@EXE@/$name.exe/; s/\$/\r/" "command/release/$template" |
-    iconv -f UTF-8 -t CP932 >"$stage/$bat"
+for bat in "${bats[@]}"; do
+  python3 tools/kinds.py bat "$bat" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$stage/$bat"
   members+=("$bat")
 done
 {
   printf '\xEF\xBB\xBF'
-  sed "s/\r\$//; s/@VERSION@/$version/g; s/\$/\r/" command/release/readme.txt
+  python3 tools/kinds.py readme command/release/readme.txt "$version" | sed 's/$/\r/'
 } >"$stage/dim_readme.txt"
 
 mkdir -p "$dist"

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tools/release_test.sh [ZIP]
 # Tests the release package as a Jw_cad user gets it: builds it with tools/release.sh
-# (or takes ZIP), checks the five commands' exes, the eight batch files' and the
-# read-me's bytes (tools/checks/*.py), unpacks the zip into a fresh folder with a
-# Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
+# (or takes ZIP), checks every command's exe, every batch file's and the read-me's bytes
+# against the table of kinds (tools/checks/*.py), unpacks the zip into a fresh folder with
+# a Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
 # as their #cd has Jw_cad write it), runs each exe once under Wine on a private virtual
-# display, presses OK and checks its answer: hdim, vdim and adim with the five points of
-# a chain, rdim and ddim with the two points of a circle.
+# display, presses OK and checks its answer by its case in tests/data/release_cases.txt.
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -47,7 +46,7 @@ check_exe() {  # name title
   python3 tools/checks/exe.py "$exe" "$version" "$root/objdump.txt" "$2"
 }
 
-check_bat() { python3 tools/checks/bat.py "$dir/$1" "$2" "$3" "$4"; }  # file exe description kind
+check_bat() { python3 tools/checks/bat.py "$dir/$1"; }
 
 check_readme() { python3 tools/checks/readme.py "$dir/dim_readme.txt" "$version" "$zip"; }
 
@@ -84,55 +83,31 @@ check_answer() {  # name key values side line...
 check "zip" check_zip
 check "unpack into '$dir'" unpack
 check "read-me" check_readme
-# Each batch file: the exe it runs, its description and which points it asks for.
-bats=(
-  "水平寸法.bat|hdim.exe|水平寸法線の作図|single"
-  "垂直寸法.bat|vdim.exe|垂直寸法線の作図|single"
-  "斜め寸法.bat|adim.exe|斜め寸法線の作図|single"
-  "水平直列寸法.bat|hdim.exe|水平直列寸法線の作図|chain"
-  "垂直直列寸法.bat|vdim.exe|垂直直列寸法線の作図|chain"
-  "斜め直列寸法.bat|adim.exe|斜め直列寸法線の作図|chain"
-  "半径寸法.bat|rdim.exe|半径寸法線の作図|circle"
-  "直径寸法.bat|ddim.exe|直径寸法線の作図|circle"
-)
-for entry in "${bats[@]}"; do
-  IFS='|' read -r bat exe description kind <<<"$entry"
-  check "$bat" check_bat "$bat" "$exe" "$description" "$kind"
-done
-# Each command: title, the host's points, and at the host's scale of 1:100 the answer's
-# value texts (their kind and, for a linear one, the dimension line they keep away
-# from the measured points) and lines. A chain: points 1, 2, 4 and 5 measured (5 off the
-# line of the others for hdim and vdim), point 3 placing the dimension line; an
-# extension line from 2 (drawing 200) beyond each point to 2 beyond the dimension line,
-# one span per neighbouring pair. A circle: centre, then a point on it at 3-4-5.
-commands=(
-  "hdim|Vemra－水平寸法線の作図|0,0 3640,0 1820,1500 5460,0 9100,300|cs|3640,1820,3640|0 1500 3640 1500 0 0"
-  "|0 200 0 1700|3640 200 3640 1700|5460 200 5460 1700|9100 500 9100 1700"
-  "|0 1500 3640 1500|3640 1500 5460 1500|5460 1500 9100 1500"
-  "vdim|Vemra－垂直寸法線の作図|0,0 0,3640 -1500,1820 0,5460 -300,9100|cs|3640,1820,3640|-1500 0 -1500 3640 0 0"
-  "|-200 0 -1700 0|-200 3640 -1700 3640|-200 5460 -1700 5460|-500 9100 -1700 9100"
-  "|-1500 0 -1500 3640|-1500 3640 -1500 5460|-1500 5460 -1500 9100"
-  "adim|Vemra－斜め寸法線の作図|0,0 2184,2912 -600,1700 3276,4368 5460,7280|cs|3640,1820,3640|-1200 900 984 3812 0 0"
-  "|-160 120 -1360 1020|2024 3032 824 3932|3116 4488 1916 5388|5300 7400 4100 8300"
-  "|-1200 900 984 3812|984 3812 2076 5268|2076 5268 4260 8180"
-  "rdim|Vemra－半径寸法線の作図|0,0 3000,4000|cr|R5000||0 0 3000 4000"
-  "ddim|Vemra－直径寸法線の作図|0,0 3000,4000|co|φ10000||-3000 -4000 3000 4000"
-)
-# A row that starts with "|" carries on the lines of the row before.
-rows=()
-for part in "${commands[@]}"; do
-  if [[ "$part" == "|"* ]]; then rows[-1]+="$part"; else rows+=("$part"); fi
-done
-for row in "${rows[@]}"; do
-  IFS='|' read -r name title points key values side rest <<<"$row"
+# Each batch file as its row of the table of kinds has it.
+while IFS='|' read -r bat _; do
+  check "$bat" check_bat "$bat"
+done < <(python3 tools/kinds.py batches)
+# Each command of the table: its exe and title, then its case of tests/data/release_cases.txt
+# (the host's points and the answer's value texts and lines at the host's scale of 1:100).
+declare -A cases
+while IFS='|' read -r name rest; do
+  [[ -z "$name" || "$name" == "#"* ]] || cases[$name]=$rest
+done < <(sed -e ':a' -e '/\\$/N; s/\\\n//; ta' tests/data/release_cases.txt)
+no_case() { echo "no case for $1 in tests/data/release_cases.txt"; return 1; }
+while read -r name; do
+  check "$name.exe" check_exe "$name" "$(python3 tools/kinds.py get "$name" caption)"
+  if [[ -z "${cases[$name]:-}" ]]; then
+    check "$name: answer" no_case "$name"
+    continue
+  fi
+  IFS='|' read -r points key values side rest <<<"${cases[$name]}"
   IFS='|' read -r -a lines <<<"$rest"
-  check "$name.exe" check_exe "$name" "$title"
   check "$name: host writes JWC_TEMP.TXT" play_host "$points"
   run_ok "$name"
   run_rc=$?
   run_report() { cat "$root/run.log"; return "$run_rc"; }
   check "$name.exe under Wine, OK pressed" run_report
   check "$name: answer" check_answer "$name" "$key" "$values" "$side" "${lines[@]}"
-done
+done < <(python3 tools/kinds.py exes)
 
 e2e_summary "release test"

@@ -6,7 +6,7 @@
 #   unit     preset linux-debug with -Werror: everything built, ctest
 #   asan     preset linux-asan: the test programs under AddressSanitizer + UBSan
 #   windows  preset mingw-release with -Werror: the test programs under Wine, code page 932
-#   e2e      the real exes under Wine: tools/e2e.sh, tools/family_e2e.sh (rdim, ddim,
+#   e2e      the real exes under Wine: tools/e2e.sh, tools/family_e2e.sh (the circle commands,
 #            chains), tools/awkward_e2e.sh and tools/jwhost_e2e.sh (the host stand-in
 #            from linux-debug)
 #   release  tools/release_test.sh: the zip from build/mingw-release, unpacked and run

@@ -53,7 +53,7 @@ std::string ShownText(const TControlDef& d, const TDimState& s) {
         const bool chosen = box.ItemIndex >= 0 && box.ItemIndex < static_cast<int32_t>(box.Items.size());
         return chosen ? Utf16ToUtf8(box.Items[static_cast<size_t>(box.ItemIndex)]) : "";
     }
-    return Utf16ToUtf8(d.Caption ? d.Caption : TextGapCaption(TDimKind::Horizontal));
+    return Utf16ToUtf8(ControlCaption(d.Id, TDimKind::Horizontal));
 }
 
 TEST(ControlTable, EveryControlAsDesigned) {

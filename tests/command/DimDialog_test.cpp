@@ -48,7 +48,7 @@ TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
     const TDimDialog horizontal(nullptr);
     for (const auto& r : rows) {
         EXPECT_EQ(std::u16string(AppTitle(r.kind)), r.title) << "row " << &r - rows;
-        EXPECT_EQ(std::u16string(TextGapCaption(r.kind)), r.label3) << "row " << &r - rows;
+        EXPECT_EQ(std::u16string(ControlCaption(C::TextGapLabel, r.kind)), r.label3) << "row " << &r - rows;
         const TDimDialog f(nullptr, r.kind);
         EXPECT_EQ(f.Kind, r.kind);
         EXPECT_EQ(f.StartMark.Items, horizontal.StartMark.Items);

@@ -464,3 +464,34 @@ const TKindCase kCircleCases[] = {
 TEST_F(DimensionTest, CircleCases) { RunKindCases(kCircleCases, std::size(kCircleCases)); }
 
 }  // namespace
+
+namespace {
+
+// A circle needs its centre and a point on it: without either the host's file does not say
+// which circle, and measuring from (0, 0) would draw a dimension nobody indicated.
+TEST_F(DimensionTest, CircleWithoutItsTwoPointsIsRefused) {
+    const struct {
+        const char* name;
+        TDimKind kind;
+        const char* points;
+    } rows[] = {
+        {"radius, centre only", TDimKind::Radius, "hp1 500 500\n"},
+        {"radius, point on the circle only", TDimKind::Radius, "hp2 500 500\n"},
+        {"radius, no point", TDimKind::Radius, ""},
+        {"diameter, centre only", TDimKind::Diameter, "hp1 500 500\n"},
+        {"diameter, point on the circle only", TDimKind::Diameter, "hp2 30 40\n"},
+        {"diameter, point 3 in place of point 2", TDimKind::Diameter, "hp1 0 0\nhp3 30 40\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TDimRun run(std::string("cn1\nhk 0\n") + r.points, r.kind);
+        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Window.Log.clear();
+        run.Confirm();
+        const std::vector<std::u16string> want = {u"close", u"question " + std::u16string(kMissingPointsMessage)};
+        EXPECT_EQ(run.Window.Log, want);
+        EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
+    }
+}
+
+}  // namespace

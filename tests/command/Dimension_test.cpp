@@ -1356,7 +1356,7 @@ TEST_F(DimensionTest, ValueText) {
         s.FullWidth = r.fullWidth;
         s.Prefix = r.pre;
         s.Suffix = r.post;
-        EXPECT_EQ(DimValueText(r.len, s), r.want) << "row " << &r - rows;
+        EXPECT_EQ(LengthValueText(r.len, s), r.want) << "row " << &r - rows;
     }
 }
 

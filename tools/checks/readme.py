@@ -10,12 +10,12 @@ members = zipfile.ZipFile(sys.argv[3]).namelist()
 assert raw.startswith(b"\xef\xbb\xbf"), "no UTF-8 byte-order mark"
 text = raw[3:].decode("utf-8")
 assert raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == raw.count(b"\r"), "a line end other than CR LF"
-assert "@VERSION@" not in text, "version placeholder left"
+assert not re.search(r"@[A-Z_]+@", text), "a placeholder left"
 assert f"バージョン {version}" in text, f"no バージョン {version}"
 sections = dict(re.findall(r"^■ (\S+)\r\n(.*?)(?=^■ |\Z)", text, re.M | re.S))
 for heading in ["概要", "インストール", "使い方", "プレビュー", "設定ファイル", "アンインストール", "ライセンス"]:
     assert heading in sections, f"no section ■ {heading}"
-for word in ["直列寸法", "半径寸法", "直径寸法", "円の中心", "円周上の点", "「R」", "「φ」", "プレビュー (&P) >>"]:
+for word in ["直列寸法", "点指示終了", "半径寸法", "直径寸法", "円の中心", "円周上の点", "「R」", "「φ」", "プレビュー (&P) >>"]:
     assert word in text, f"says nothing of {word}"
 exes = [m[:-4] for m in members if m.endswith(".exe")]
 kept = [f"{name}{ext}" for name in exes for ext in (".dat", ".pre")]

@@ -78,7 +78,7 @@ TFileState SnapshotFile(const std::u16string& path);
 // "unchanged", "rewritten with N lines", "created with N lines", "missing".
 std::string DescribeChange(const TFileState& before, const TFileState& after);
 
-// Starts DIR/NAME (hdim.exe, vdim.exe, adim.exe) and waits for it; writes what it did to
+// Starts DIR/NAME (a command's exe, hdim.exe unless named) and waits for it; writes what it did to
 // log. Returns the program's exit code, or -1 when it could not be started or did not end.
 int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log);
 

@@ -36,7 +36,7 @@ std::string DescribeChange(const TFileState& before, const TFileState& after) {
     return "rewritten with " + lines + " lines";
 }
 
-// The command's file name in DIR: "vdim" or "vdim.exe"; a path is not one.
+// The command's file name in DIR, with or without ".exe"; a path is not one.
 static bool CommandName(const std::u16string& arg, std::u16string& name) {
     if (arg.empty() || arg[0] == u'-' || arg.find_first_of(u"/\\:") != std::u16string::npos) return false;
     std::u16string ext = arg.size() > 4 ? arg.substr(arg.size() - 4) : u"";

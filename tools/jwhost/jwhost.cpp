@@ -16,7 +16,7 @@ static const char kUsage[] =
     "      the host sends indicated points 1 to N (1..99; --points N, else 3 or the highest --pN given):\n"
     "      --points 2 for a command that reads two points; points above 3 have no default\n"
     "  jwhost run DIR [--exe NAME] [--ok | --cancel]\n"
-    "      starts DIR/hdim.exe, or DIR/NAME (vdim, adim), under Wine on Linux; without --ok or --cancel\n"
+    "      starts DIR/hdim.exe, or DIR/NAME (another command), under Wine on Linux; without --ok or --cancel\n"
     "      the dialog is shown to the user when there is a display; reports what became of JWC_TEMP.TXT\n"
     "      and the command's settings file (hdim.dat, ...)\n"
     "  jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE] [--size PX]\n"
