@@ -45,6 +45,8 @@ class TDimWriter {
     // The dimension attribute before each entity.
     void DimAttr();
     void Line(TPt a, TPt b);
+    // An arc of a circle round c, counter-clockwise from startDeg to endDeg.
+    void Arc(TPt c, double r, double startDeg, double endDeg);
     void Mark(TPt a, double scale, double angle, int32_t code);
     void TextType(const TDimTextType& t);
     void TextBase();
