@@ -107,3 +107,6 @@ bool LinearFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, do
 TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                            const std::function<void()>& beforeCommands);
 bool CircularFocusSpan(const TJGdata& jg, TDimKind kind, double span[4], bool& innerIsFirst);
+TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
+                          const std::function<void()>& beforeCommands);
+bool AngularFocusSpan(const TJGdata& jg, double span[4], bool& innerIsFirst);
