@@ -5,15 +5,18 @@
 #include <iterator>
 #include <string_view>
 
+#include "JwwGaibuMarker.h"
 #include "MyFunc.h"
 
 namespace {
 
 using K = TControlKind;
 
-// Both end-mark lists. "△" appears twice: the last item stands for marker code 11.
+// Both end-mark lists: item 0 the line arrow, then the host's markers by their codes. "△"
+// appears twice: the last item stands for the last code.
 constexpr const char16_t* kEndMarkItems[] = {u"線矢印", u"△", u"□",  u"Ｏ", u"○",  u"■",
                                              u"▲",      u"●", u"～", u"＞", u"／", u"△"};
+static_assert(std::size(kEndMarkItems) == kMarkerCodeLast + 1, "an item for each marker code");
 
 constexpr const char16_t* kPrecisionItems[] = {u"1",       u"0.1",      u"0.01",      u"0.001",     u"0.0001",
                                                u"0.00001", u"0.000001", u"0.0000001", u"0.00000001"};
