@@ -1738,4 +1738,16 @@ TEST_F(DimensionTest, AngularShapeWhereverTheFourthPointLies) {
     }
 }
 
+// Cancel leaves the host's file as the host wrote it, byte for byte.
+TEST_F(DimensionTest, AngularCancelWritesNothing) {
+    for (TDimKind kind : {TDimKind::Angle, TDimKind::ArcLength}) {
+        TDimRun run("cn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 60 80\nhp4 -40 -30\n", kind);
+        const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Form.CancelClick();
+        run.Form.Close();
+        EXPECT_FALSE(run.Form.Confirmed);
+        EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before) << Utf16ToUtf8(KindRow(kind).Exe);
+    }
+}
+
 }  // namespace
