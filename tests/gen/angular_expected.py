@@ -17,7 +17,6 @@
 import ast
 import math
 import os
-import sys
 from decimal import Decimal, ROUND_HALF_UP
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -62,7 +61,7 @@ u, strip, blank_controls, value_text, text_type = (_s[k] for k in
 Answer, Host, Dlg, scaled, extent, end, text_angle = (_s[k] for k in
                                                       ('Answer', 'Host', 'Dlg', 'scaled', 'extent', 'end',
                                                        'text_angle'))
-cpp_str, dialog_code, HS, DIALOG_FIELDS = _s['cpp_str'], _s['dialog_code'], _s['HS'], _s['DIALOG_FIELDS']
+cpp_str, dialog_code, HS = _s['cpp_str'], _s['dialog_code'], _s['HS']
 PI, EPS = _s['PI'], _s['EPS']
 
 # What the C++ side calls the two kinds and the refusals.
@@ -275,10 +274,6 @@ def arc(name, p1, p2, p3, p4, dlgkw={}, **kw):
     row(name, 'ArcLength', p1, p2, p3, p4, dlgkw=dict(dict(pre=''), **dlgkw), **kw)
 
 
-def polar(V, r, deg):
-    return add(V, r, deg)
-
-
 TT = ('hcw 1 2 3 4 5 6 7 8 9 10\\nhch 1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5\\n'
       'hcd 0 0.25 0 0.5 0 0 1 0 0 0\\nhcc 1 2 3 4 5 6 7 8 9 10\\n')
 TYPES = {k: (float(k), k + 0.5, [0, 0.25, 0, 0.5, 0, 0, 1, 0, 0, 0][k - 1], k) for k in range(1, 11)}
@@ -297,30 +292,30 @@ angle('AngleReflexSectorChosenByP4', (0, 0), (100, 0), (0, 100), (-50, -50))
 angle('AngleLegsClockwise', (0, 0), (0, 40), (70, 0), (60, 60))
 angle('AngleFourthPointOnALeg', (0, 0), (100, 0), (0, 100), (50, 0))
 angle('AngleFourthPointOnTheOtherLeg', (0, 0), (100, 0), (0, 100), (0, 150))
-angle('AngleNearlyAFullTurnShows360', (0, 0), (1000, 0), polar((0, 0), 1000, 0.00001), (-50, 0))
+angle('AngleNearlyAFullTurnShows360', (0, 0), (1000, 0), add((0, 0), 1000, 0.00001), (-50, 0))
 # Degrees, minutes and seconds: with decimals of a second, the parts that are zero left out.
-angle('AngleDmsSeconds', (0, 0), polar((0, 0), 100, 10), polar((0, 0), 100, 10 + 20 + 41 / 60 + 30 / 3600), (50, 20),
+angle('AngleDmsSeconds', (0, 0), add((0, 0), 100, 10), add((0, 0), 100, 10 + 20 + 41 / 60 + 30 / 3600), (50, 20),
       dlgkw=dict(unit=1, dec=0))
-angle('AngleDmsDecimalsOfASecond', (0, 0), polar((0, 0), 80, 30), polar((0, 0), 80, 30 + 50 + 59 / 60 + 33.09 / 3600),
+angle('AngleDmsDecimalsOfASecond', (0, 0), add((0, 0), 80, 30), add((0, 0), 80, 30 + 50 + 59 / 60 + 33.09 / 3600),
       (0, 100), dlgkw=dict(unit=1, dec=2))
-angle('AngleDmsZerosShownFullWidth', (0, 0), polar((0, 0), 80, 30), polar((0, 0), 80, 30 + 50 + 59 / 60 + 33.09 / 3600),
+angle('AngleDmsZerosShownFullWidth', (0, 0), add((0, 0), 80, 30), add((0, 0), 80, 30 + 50 + 59 / 60 + 33.09 / 3600),
       (0, 100), dlgkw=dict(unit=1, dec=3, zero=1, full=True))
 angle('AngleDmsWholeDegrees', (0, 0), (100, 0), (0, 100), (50, 50), dlgkw=dict(unit=1, dec=2, zero=1))
-angle('AngleDmsNoSeconds', (0, 0), (100, 0), polar((0, 0), 100, 20 + 41 / 60), (50, 10), dlgkw=dict(unit=1, dec=1))
-angle('AngleDmsNoMinutes', (0, 0), (100, 0), polar((0, 0), 100, 20 + 30 / 3600), (50, 10), dlgkw=dict(unit=1, dec=0))
+angle('AngleDmsNoSeconds', (0, 0), (100, 0), add((0, 0), 100, 20 + 41 / 60), (50, 10), dlgkw=dict(unit=1, dec=1))
+angle('AngleDmsNoMinutes', (0, 0), (100, 0), add((0, 0), 100, 20 + 30 / 3600), (50, 10), dlgkw=dict(unit=1, dec=0))
 angle('AngleDmsRoundedDownUnitBoxAddsNothing', (0, 0), (100, 0),
-      polar((0, 0), 100, 20 + 41 / 60 + 29.96 / 3600), (50, 10), dlgkw=dict(unit=1, dec=1, rnd=0))
+      add((0, 0), 100, 20 + 41 / 60 + 29.96 / 3600), (50, 10), dlgkw=dict(unit=1, dec=1, rnd=0))
 # Degrees with decimals, rounding and zeros.
 angle('AngleDegreesZerosShownRoundedDown', (0, 0), (100, 0), (60, 80), (40, 30), dlgkw=dict(dec=2, rnd=0, zero=1))
 angle('AngleDegreesRoundedUpNoUnitBox', (0, 0), (100, 0), (60, 80), (40, 30), dlgkw=dict(dec=1, rnd=1, addunit=False))
 # Small angles: the ends reversed, with line arrows and their overrun, and with marks.
-angle('AngleSmallReversedLineArrows', (0, 0), (100, 0), polar((0, 0), 100, 2), (50, 1))
-angle('AngleSmallReversedWithoutOverrun', (0, 0), (100, 0), polar((0, 0), 100, 2), (50, 1), dlgkw=dict(revover='0'))
-angle('AngleSmallReversedMarks', (0, 0), (100, 0), polar((0, 0), 100, 2), (50, 1), dlgkw=dict(start=1, end=6))
-angle('AngleSmallReversedDots', (0, 0), (100, 0), polar((0, 0), 100, 2), (50, 1), dlgkw=dict(start=7, end=3))
-angle('AngleMarksFit', (0, 0), (100, 0), polar((0, 0), 100, 40), (50, 10), dlgkw=dict(start=1, end=9, mark='1.5'))
+angle('AngleSmallReversedLineArrows', (0, 0), (100, 0), add((0, 0), 100, 2), (50, 1))
+angle('AngleSmallReversedWithoutOverrun', (0, 0), (100, 0), add((0, 0), 100, 2), (50, 1), dlgkw=dict(revover='0'))
+angle('AngleSmallReversedMarks', (0, 0), (100, 0), add((0, 0), 100, 2), (50, 1), dlgkw=dict(start=1, end=6))
+angle('AngleSmallReversedDots', (0, 0), (100, 0), add((0, 0), 100, 2), (50, 1), dlgkw=dict(start=7, end=3))
+angle('AngleMarksFit', (0, 0), (100, 0), add((0, 0), 100, 40), (50, 10), dlgkw=dict(start=1, end=9, mark='1.5'))
 # Prefixes, suffixes, full width, the scale, the text types, the entity box.
-angle('AnglePrefixSuffixFullWidth', (0, 0), (100, 0), polar((0, 0), 100, 45.5), (50, 10),
+angle('AnglePrefixSuffixFullWidth', (0, 0), (100, 0), add((0, 0), 100, 45.5), (50, 10),
       dlgkw=dict(pre='∠', post='（参考）', full=True, dec=1))
 angle('AngleScaledMarkersReversed', (1000, 2000), (6000, 2000), (1000, 7000), (3000, 4000), extra=HS(50) + '\\ncn1\\n',
       hostkw=dict(scale=50.0), dlgkw=dict(start=2, end=2))
@@ -345,7 +340,7 @@ angle('AngleFarLegsDrawn', (0, 0), (1e150, 0), (0, 1e150), (1e149, 1e149))
 # The arc length: the dimension arc outside and inside the measured arc.
 arc('ArcLengthOutsideTheArc', (0, 0), (50, 0), (0, 50), (50, 50))
 arc('ArcLengthInsideTheArc', (0, 0), (50, 0), (0, 50), (20, 20))
-arc('ArcLengthOnTheArc', (0, 0), (50, 0), (0, 50), polar((0, 0), 50, 30))
+arc('ArcLengthOnTheArc', (0, 0), (50, 0), (0, 50), add((0, 0), 50, 30))
 arc('ArcLengthOnTheArcLongerOvershoot', (0, 0), (50, 0), (0, 50), (30, 40), dlgkw=dict(extover='5'))
 arc('ArcLengthReflexSector', (0, 0), (50, 0), (0, 50), (-40, -30))
 arc('ArcLengthClockwiseEndsTextHangs', (100, 100), (100, 40), (40, 100), (60, 60))
@@ -353,8 +348,8 @@ arc('ArcLengthEndsAtUnequalDistances', (0, 0), (50, 0), (0, 80), (30, 40))
 arc('ArcLengthGroupedZerosShown', (0, 0), (1000, 0), (-1000, 1), (0, 1200), dlgkw=dict(group=True, zero=1, dec=2))
 arc('ArcLengthScaledMetresFullWidth', (0, 0), (20000, 0), (0, 20000), (15000, 15000), extra=HS(100) + '\\ncn1\\n',
     hostkw=dict(scale=100.0), dlgkw=dict(unit=1, addunit=True, full=True, dec=2, start=7, end=7))
-arc('ArcLengthSmallReversedMarks', (0, 0), (20, 0), polar((0, 0), 20, 12), (25, 2), dlgkw=dict(start=1, end=1))
-arc('ArcLengthSmallReversedLineArrows', (0, 0), (20, 0), polar((0, 0), 20, 12), (15, 1))
+arc('ArcLengthSmallReversedMarks', (0, 0), (20, 0), add((0, 0), 20, 12), (25, 2), dlgkw=dict(start=1, end=1))
+arc('ArcLengthSmallReversedLineArrows', (0, 0), (20, 0), add((0, 0), 20, 12), (15, 1))
 arc('ArcLengthPrefixSuffix', (0, 0), (50, 0), (0, 50), (50, 50), dlgkw=dict(pre='弧長 ', post='mm'))
 arc('ArcLengthEntityBoxIgnored', (0, 0), (50, 0), (0, 50), (50, 50), dlgkw=dict(asdim=True))
 row('ArcLengthDefaultPrefix', 'ArcLength', (0, 0), (50, 0), (0, 50), (50, 50), dlgdefaults=dict(pre='⌒'))
