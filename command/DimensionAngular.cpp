@@ -19,7 +19,7 @@ namespace {
 struct TSector {
     TPt V;
     double Rho1 = 0, Rho2 = 0, R = 0;  // |V P2|, |V P3|, |V P4|
-    double Legs = 0;                   // from leg 2's angle counter-clockwise to leg 3's
+    double Legs = 0;                   // degrees counter-clockwise from P2's leg to P3's
     double S = 0, E = 0, Sweep = 0;
     double RhoS = 0, RhoE = 0;  // the legs' distances at S and at E
 };
