@@ -40,6 +40,7 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return BuildLinear(jg, s, kind, beforeCommands);
         case TDimGeometry::Circular: return BuildCircular(jg, s, kind, beforeCommands);
+        case TDimGeometry::Angular: return BuildAngular(jg, s, kind, beforeCommands);
     }
     return TBuildResult::ZeroLength;
 }
@@ -48,6 +49,7 @@ bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return LinearFocusSpan(jg, s, kind, span, innerIsFirst);
         case TDimGeometry::Circular: return CircularFocusSpan(jg, kind, span, innerIsFirst);
+        case TDimGeometry::Angular: return AngularFocusSpan(jg, span, innerIsFirst);
     }
     return false;
 }

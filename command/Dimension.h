@@ -60,8 +60,9 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // host's axis angle, a right angle more, or the direction from indicated point 1 to point 2.
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // The span a closer look at the dimension shows: a chain's shortest (the first of equals),
-// else the one dimension line; inner is the end that is an inner point of a chain (the
-// second end when there is none). False when there is nothing to draw.
+// else the one dimension line (an angle's: both ends at its arc's middle); inner is the end
+// that is an inner point of a chain (the second end when there is none). False when there
+// is nothing to draw.
 bool DimensionFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, double span[4], bool& innerIsFirst);
 // The whole construction into jg's command buffer, nothing shown and no file written.
 // beforeCommands runs once the dimension is known to be drawable, before its first command.

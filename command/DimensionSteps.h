@@ -45,6 +45,8 @@ class TDimWriter {
     // The dimension attribute before each entity.
     void DimAttr();
     void Line(TPt a, TPt b);
+    // An arc of a circle round c, counter-clockwise from startDeg to endDeg.
+    void Arc(TPt c, double r, double startDeg, double endDeg);
     void Mark(TPt a, double scale, double angle, int32_t code);
     void TextType(const TDimTextType& t);
     void TextBase();
@@ -105,3 +107,6 @@ bool LinearFocusSpan(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, do
 TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                            const std::function<void()>& beforeCommands);
 bool CircularFocusSpan(const TJGdata& jg, TDimKind kind, double span[4], bool& innerIsFirst);
+TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
+                          const std::function<void()>& beforeCommands);
+bool AngularFocusSpan(const TJGdata& jg, double span[4], bool& innerIsFirst);

@@ -5,7 +5,10 @@
 #    the prefix "R" or "φ" on a first run, the caption of the value text's distance
 #    (TextGapLabel), and OK's answer with a radius ("cr") or diameter ("co") value text;
 #  - hdim.exe, vdim.exe and adim.exe on a chain of five points: OK with the preview pane
-#    open (remembered in NAME.pre) answers byte for byte what it answers with it closed.
+#    open (remembered in NAME.pre) answers byte for byte what it answers with it closed;
+#  - angdim.exe and arcdim.exe: their caption, the controls they have no use for disabled,
+#    the unit items ("度", "度分秒" for the angle), the first run's "°" or "⌒", Label3, and
+#    OK's answer (an arc, a "cp" or "cs" value) the same with the pane open and closed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
@@ -93,6 +96,51 @@ for command in "${chain_points[@]}"; do
     answers+=("$dir/JWC_TEMP.TXT")
   done
   case_begin "$name: the chain's answer is the same with the pane open and closed"
+  cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
+    <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
+done
+
+# ---- Angle and arc length: the dialog, and one answer with the pane open and closed ----
+# The vertex or centre, points on the legs at 0 and 90 degrees, the dimension arc beyond
+# them (radius 50): extension lines along both legs, the arc round the vertex.
+angular=(
+  "angdim|Vemra－角度寸法線の作図|114 117|度|度分秒|1||cp 90°"
+  "arcdim|Vemra－弧長寸法線の作図|117|mm|ｍ|0|⌒|cs ⌒47.124"
+)
+for command in "${angular[@]}"; do
+  IFS='|' read -r name caption disabled unit0 unit1 unitbox prefix want <<<"$command"
+  use_command "$name" "$caption"
+  answers=()
+  for pane in closed open; do
+    new_case "$name: caption, disabled controls, units, first run, Label3; OK with the pane $pane" \
+      "$name 角 $pane" "0 0" "30 0" "0 30" "30 40"
+    [[ $pane == open ]] && printf '\xef\xbb\xbf1\r\n' >"$dir/$name.pre"
+    launch
+    want_pane=$([[ $pane == open ]] && echo true || echo false)
+    for _ in $(seq 30); do [[ $(pane_visible) == "$want_pane" ]] && break; sleep 0.1; done
+    expect "pane visible" "$(pane_visible)" "$want_pane"
+    if [[ $pane == closed ]]; then
+      expect "caption" "$(P window | jq -r .text)" "$caption"
+      load_list
+      off=""
+      for id in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | sort -n); do
+        (($(ctl "$id" style) & WS_DISABLED)) && off+="$id "
+      done
+      expect "disabled controls" "$off" "$disabled "
+      expect "unit items" "$(ctl 152 text) $(ctl 153 text)" "$unit0 $unit1"
+      expect "unit box on a first run" "$(ctl 115 checked)" "$unitbox"
+      expect "prefix on a first run" "$(ctl 106 text)" "$prefix"
+      expect "Label3" "$(ctl 203 text)" "寸法値と寸法線との距離"
+    fi
+    P select 102 1
+    P press 1
+    finish
+    cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+    expect "value texts" "$(answer_text | grep -E '^c[a-z] .*"' | sed 's/^\(c[a-z]\) .*"/\1 /')" "$want"
+    expect "the arc" "$(answer_text | grep '^ci ')" "ci 0 0 50 0 90.0000000000001 1 0"
+    answers+=("$dir/JWC_TEMP.TXT")
+  done
+  case_begin "$name: the answer is the same with the pane open and closed"
   cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
     <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
 done

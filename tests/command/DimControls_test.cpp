@@ -129,7 +129,9 @@ TEST(ControlTable, ControlsInUsePerKind) {
                 {TDimKind::Vertical, {}},
                 {TDimKind::Aligned, {}},
                 {TDimKind::Radius, radius},
-                {TDimKind::Diameter, circular}};
+                {TDimKind::Diameter, circular},
+                {TDimKind::Angle, {C::GroupThousands, C::AsDimEntity}},
+                {TDimKind::ArcLength, {C::AsDimEntity}}};
     for (const auto& r : rows) {
         std::set<C> got;
         for (const TControlDef& d : DimControls())

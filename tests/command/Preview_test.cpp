@@ -169,11 +169,11 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
     }
 }
 
-// A chain and a radius draw what OK writes; the closer look, four text heights each way
-// (text type 3: 3 mm at 1:50), shows the shortest span whole where it fits with its text
-// (the vertical chain's first, the radius), else the inner point it ends at (the foot of
-// point 2 on the line through point 3).
-TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
+// A chain, a radius, an angle and an arc length draw what OK writes; the closer look, four
+// text heights each way (text type 3: 3 mm at 1:50), shows the shortest span whole where it
+// fits with its text (the vertical chain's first, the radius), else the inner point it ends
+// at (the foot of point 2 on the line through point 3); an angle's, its arc's middle.
+TEST_F(PreviewTest, ChainsCirclesAndAnglesWithTheirCloserLook) {
     const struct {
         TDimKind kind;
         const char* points;
@@ -186,6 +186,8 @@ TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
         {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 150, 200, u"500"},
         {TDimKind::Horizontal, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 -500\r\nhp4 3400 0\r\nhp5 9000 0\r\n", 3200, -500,
          u"3000\u3000400\u30005600"},
+        {TDimKind::Angle, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 2000 2000\r\n", 2000, 2000, u"90°"},
+        {TDimKind::ArcLength, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 -1000 1000\r\n", -1000, -1000, u"14137.167"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.points);

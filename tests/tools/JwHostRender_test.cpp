@@ -113,13 +113,14 @@ TEST_F(RenderTest, TextsTakeTypeSizesTimesGroupScale) {
     EXPECT_DOUBLE_EQ(texts[2].Num("y"), -(200 - 75));
 }
 
-// A radius value ("cr", text kind 3) and a diameter value ("co", kind 4) are drawn as
-// a dimension's value text ("cs", kind 2) is: same size, spacing, colour, base point
-// and direction from the same values.
-TEST_F(RenderTest, RadiusAndDiameterTextsAreDrawnAsValueTexts) {
-    auto texts =
-        OfClass(Render("lg0\ncn3\ncc4\ncs 100 200 0 5 \"R25\ncr 100 200 0 5 \"R25\nco 100 200 0 5 \"R25\n"), "text");
-    ASSERT_EQ(texts.size(), 3u);
+// A radius value ("cr", text kind 3), a diameter value ("co", kind 4) and an angle ("cp",
+// kind 5) are drawn as a dimension's value text ("cs", kind 2) is: same size, spacing,
+// colour, base point and direction from the same values.
+TEST_F(RenderTest, RadiusDiameterAndAngleTextsAreDrawnAsValueTexts) {
+    auto texts = OfClass(Render("lg0\ncn3\ncc4\ncs 100 200 0 5 \"R25\ncr 100 200 0 5 \"R25\nco 100 200 0 5 \"R25\n"
+                                "cp 100 200 0 5 \"R25\n"),
+                         "text");
+    ASSERT_EQ(texts.size(), 4u);
     // Type 3 in group 0: 3 mm x 50 high, three half-width characters of (3 + 0.5) / 2 mm
     // x 50; reading upwards, base point 4 (centre, middle) puts the start half the run
     // back along y and half the height to the right.
@@ -130,8 +131,8 @@ TEST_F(RenderTest, RadiusAndDiameterTextsAreDrawnAsValueTexts) {
     EXPECT_DOUBLE_EQ(texts[0].Num("y"), -(200 - 131.25));
     EXPECT_EQ(Numbers(texts[0].At("transform")), (std::vector<double>{-90, 175, -68.75}));
     EXPECT_EQ(texts[0].At("fill"), "#000000");
-    for (size_t k : {1u, 2u}) {
-        SCOPED_TRACE(k == 1 ? "cr" : "co");
+    for (size_t k : {1u, 2u, 3u}) {
+        SCOPED_TRACE(k == 1 ? "cr" : k == 2 ? "co" : "cp");
         EXPECT_EQ(texts[k].attr, texts[0].attr);
         EXPECT_EQ(texts[k].text, texts[0].text);
     }
