@@ -44,7 +44,7 @@ struct TNumber {
     TCheckResult refusal;
 };
 
-TNumber NumberIn(const TDimState& s, TEdit TDimState::*field, TDimKind kind) {
+TNumber CheckedNumber(const TDimState& s, TEdit TDimState::*field, TDimKind kind) {
     TNumber n;
     const C id = ControlOf(field);
     if (FieldToFloat((s.*field).Text, n.value) || !ControlInUse(id, kind) || !ControlShown(id, kind)) return n;
@@ -61,13 +61,13 @@ TNumber NumberIn(const TDimState& s, TEdit TDimState::*field, TDimKind kind) {
 TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     if (!HasSelection(s.StartMark)) return Fail(u"始点側の端点・矢印を指定して下さい", C::StartMark);
     if (!HasSelection(s.EndMark)) return Fail(u"終点側の端点・矢印を指定して下さい", C::EndMark);
-    const TNumber markScale = NumberIn(s, &TDimState::MarkScale, kind);
+    const TNumber markScale = CheckedNumber(s, &TDimState::MarkScale, kind);
     if (!markScale.ok) return markScale.refusal;
     if (!(markScale.value > 0)) return Fail(u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale);
-    const TNumber arrowLen = NumberIn(s, &TDimState::ArrowLength, kind);
+    const TNumber arrowLen = CheckedNumber(s, &TDimState::ArrowLength, kind);
     if (!arrowLen.ok) return arrowLen.refusal;
     if (!(arrowLen.value > 0 && arrowLen.value <= 1000)) return Fail(u"矢印の長さを入力して下さい", C::ArrowLength);
-    const TNumber arrowAng = NumberIn(s, &TDimState::ArrowAngle, kind);
+    const TNumber arrowAng = CheckedNumber(s, &TDimState::ArrowAngle, kind);
     if (!arrowAng.ok) return arrowAng.refusal;
     if (!(arrowAng.value > 0 && arrowAng.value < 180)) return Fail(u"矢印の角度を入力して下さい", C::ArrowAngle);
     if (!HasSelection(s.TextType)) return Fail(u"寸法値の文字種類を指定して下さい", C::TextType);
@@ -75,21 +75,21 @@ TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     if (!HasSelection(s.Rounding)) return Fail(u"寸法値の丸め方法を指定して下さい", C::Rounding);
     if (!HasSelection(s.ZeroShow)) return Fail(u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::ZeroShow);
     if (!HasSelection(s.Unit)) return Fail(u"寸法値の単位をmmかｍか指定して下さい", C::Unit);
-    const TNumber textGap = NumberIn(s, &TDimState::TextGap, kind);
+    const TNumber textGap = CheckedNumber(s, &TDimState::TextGap, kind);
     if (!textGap.ok) return textGap.refusal;
-    const TNumber extGap = NumberIn(s, &TDimState::ExtGap, kind);
+    const TNumber extGap = CheckedNumber(s, &TDimState::ExtGap, kind);
     if (!extGap.ok) return extGap.refusal;
     if (!(extGap.value >= 0) && ControlInUse(C::ExtGap, kind))
         return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
-    const TNumber extOver = NumberIn(s, &TDimState::ExtOver, kind);
+    const TNumber extOver = CheckedNumber(s, &TDimState::ExtOver, kind);
     if (!extOver.ok) return extOver.refusal;
     if (!(extOver.value >= 0) && ControlInUse(C::ExtOver, kind))
         return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
-    const TNumber overrun = NumberIn(s, &TDimState::ReverseOverrun, kind);
+    const TNumber overrun = CheckedNumber(s, &TDimState::ReverseOverrun, kind);
     if (!overrun.ok) return overrun.refusal;
     if (!(overrun.value >= 0)) return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
     // The overall row's distance, in the strip below: any number, whether the row is on or not.
-    const TNumber overall = NumberIn(s, &TDimState::OverallDistance, kind);
+    const TNumber overall = CheckedNumber(s, &TDimState::OverallDistance, kind);
     if (!overall.ok) return overall.refusal;
     return TCheckResult{};
 }

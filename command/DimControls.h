@@ -105,6 +105,15 @@
     ROW(RaiseNarrowTexts, 120, .Kind = K::Check, .Panel = 3, .X = 256, .Y = 8, .W = 201, .H = 17,                   \
         .Caption = u"狭い区間の寸法値を上げる", .Field = &TDimState::RaiseNarrowTexts, .PreLine = 4)
 
+// The panels the controls stand on, top to bottom: PANEL(name, id, number, h), number the
+// controls' TControlDef::Panel, h the height at 96 dpi. Each is as wide as the dialog's
+// client area and starts where the one the kind shows above it ends; the strip of the
+// linear commands' own options shows for a linear kind only (PanelShown).
+#define DIM_PANELS(PANEL)                \
+    PANEL(SettingsPanel, 301, 1, 366)    \
+    PANEL(LinearOptionStrip, 303, 3, 32) \
+    PANEL(ButtonBar, 302, 2, 41)
+
 // Enter and Esc reach OK and Cancel as IDOK (1) and IDCANCEL (2).
 enum class TControlId : int32_t {
 #define DIM_CONTROL_ID(name, id, ...) name = id,

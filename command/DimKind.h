@@ -13,8 +13,9 @@ enum class TDimKind {
 // How a kind is drawn: each has its own construction file. A switch over these has no
 // default, so that the compiler names every place a new geometry must decide.
 enum class TDimGeometry {
-    Linear,   // extension lines from the measured points to a dimension line; chains
-    Circular  // a circle's centre (point 1) and a point on it (point 2)
+    Linear,    // extension lines from the measured points to a dimension line; chains
+    Circular,  // a circle's centre (point 1) and a point on it (point 2)
+    Angular    // a vertex or centre (point 1), two legs (points 2, 3), a dimension arc (point 4)
 };
 
 // What a linear or circular dimension measures along.
@@ -25,7 +26,7 @@ enum class TDimDirection {
 };
 
 // What the value text tells.
-enum class TDimMeasure { Distance, Radius, Diameter };
+enum class TDimMeasure { Distance, Radius, Diameter, Angle, ArcLength };
 
 enum class TControlId : int32_t;
 

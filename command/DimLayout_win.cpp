@@ -13,13 +13,14 @@ using K = TControlKind;
 
 constexpr wchar_t kPanelClass[] = L"TPanel";
 
-// The panels top to bottom, each as wide as the client area and starting where the one
-// shown above it ends: the settings, the linear commands' own options, the button bar.
-// They are made in this order, which is also the order the Tab key visits them in.
+// The panels of the table, made in its order, which is also the order the Tab key
+// visits them in.
 struct TPanelDef {
     int panel, id, h;
 };
-const TPanelDef kPanels[] = {{1, 301, 366}, {3, 303, 32}, {2, 302, 41}};
+#define DIM_PANEL_ROW(name, id, panel, h) TPanelDef{panel, id, h},
+const TPanelDef kPanels[] = {DIM_PANELS(DIM_PANEL_ROW)};
+#undef DIM_PANEL_ROW
 
 // Where a panel begins at 96 dpi: below those the kind shows above it.
 int PanelTop(const TPanelDef& panel, TDimKind kind) {

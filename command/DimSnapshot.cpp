@@ -7,7 +7,8 @@
 
 namespace {
 
-double NumberIn(const TEdit& edit) {
+// A field's number as the user sees it; 0 for a text that is no number.
+double NumberOrZero(const TEdit& edit) {
     double value = 0;
     FieldToFloat(edit.Text, value);
     return value;
@@ -16,7 +17,7 @@ double NumberIn(const TEdit& edit) {
 // An empty field stands for the design default: an overall row at distance 0 would lie
 // on the chain's own.
 double NumberOrDefault(const TEdit& edit, TControlId id) {
-    return NumberIn(StripSpaces(edit.Text).empty() ? TEdit{ControlDef(id).Text} : edit);
+    return NumberOrZero(StripSpaces(edit.Text).empty() ? TEdit{ControlDef(id).Text} : edit);
 }
 
 // The answer holds one statement a line: a control character pasted into the prefix or
@@ -32,9 +33,9 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     TDimSnapshot s;
     s.StartMark = state.StartMark.ItemIndex;
     s.EndMark = state.EndMark.ItemIndex;
-    s.MarkScale = NumberIn(state.MarkScale);
-    s.ArrowLength = NumberIn(state.ArrowLength);
-    s.ArrowAngle = NumberIn(state.ArrowAngle);
+    s.MarkScale = NumberOrZero(state.MarkScale);
+    s.ArrowLength = NumberOrZero(state.ArrowLength);
+    s.ArrowAngle = NumberOrZero(state.ArrowAngle);
     s.TextType = state.TextType.ItemIndex;
     s.Prefix = UnlessBlank(state.Prefix.Text);
     s.Suffix = UnlessBlank(state.Suffix.Text);
@@ -46,10 +47,10 @@ TDimSnapshot TakeDimSnapshot(const TDimState& state, double scale) {
     s.AddUnit = state.AddUnit.Checked;
     s.FullWidth = state.FullWidth.Checked;
     s.AsDimEntity = state.AsDimEntity.Checked;
-    s.TextGap = NumberIn(state.TextGap) * scale;
-    s.ExtGap = NumberIn(state.ExtGap) * scale;
-    s.ExtOver = NumberIn(state.ExtOver) * scale;
-    s.ReverseOverrun = NumberIn(state.ReverseOverrun) * scale;
+    s.TextGap = NumberOrZero(state.TextGap) * scale;
+    s.ExtGap = NumberOrZero(state.ExtGap) * scale;
+    s.ExtOver = NumberOrZero(state.ExtOver) * scale;
+    s.ReverseOverrun = NumberOrZero(state.ReverseOverrun) * scale;
     s.OverallRow = state.OverallRow.Checked;
     s.OverallDistance = NumberOrDefault(state.OverallDistance, TControlId::OverallDistance) * scale;
     s.RaiseNarrowTexts = state.RaiseNarrowTexts.Checked;

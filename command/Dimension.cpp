@@ -40,6 +40,7 @@ TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return BuildLinear(jg, s, kind, beforeCommands);
         case TDimGeometry::Circular: return BuildCircular(jg, s, kind, beforeCommands);
+        case TDimGeometry::Angular: return BuildAngular(jg, s, kind, beforeCommands);
     }
     return TBuildResult::ZeroLength;
 }
@@ -48,6 +49,7 @@ void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context) {
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return;
         case TDimGeometry::Circular: return CircularContext(jg, context);
+        case TDimGeometry::Angular: return;
     }
 }
 
@@ -56,6 +58,7 @@ bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDi
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return LinearFocus(jg, s, kind, focus);
         case TDimGeometry::Circular: return CircularFocus(jg, s, kind, focus);
+        case TDimGeometry::Angular: return AngularFocus(jg, focus);
     }
     return false;
 }

@@ -64,8 +64,9 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // host's axis angle, a right angle more, or the direction from indicated point 1 to point 2.
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
 // What a closer look at the dimension shows: the span whose value text has the least room
-// to spare (a chain's), else the one dimension line, and the end to show with its value
-// text where the span is too long to be seen whole.
+// to spare (a chain's), else the one dimension line (an angle's: both ends at its arc's
+// middle), and the end to show with its value text where the span is too long to be seen
+// whole.
 struct TDimFocus {
     double Span[4] = {};      // the span's ends: x1, y1, x2, y2
     bool FirstEnd = false;    // the end to show: the first, else the second

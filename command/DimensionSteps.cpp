@@ -51,6 +51,10 @@ void TDimWriter::Line(TPt a, TPt b) {
     if (Check({a.x, a.y, b.x, b.y})) Jg.S_Line(a.x, a.y, b.x, b.y);
 }
 
+void TDimWriter::Arc(TPt c, double r, double startDeg, double endDeg) {
+    if (Check({c.x, c.y, r, startDeg, endDeg})) Jg.S_Arc(c.x, c.y, r, startDeg, endDeg, 1, 0);
+}
+
 void TDimWriter::Mark(TPt a, double scale, double angle, int32_t code) {
     if (Check({a.x, a.y, scale, angle})) Jg.S_Mark(a.x, a.y, scale, angle, code);
 }

@@ -45,6 +45,8 @@ class TDimWriter {
     // The dimension attribute before each entity.
     void DimAttr();
     void Line(TPt a, TPt b);
+    // An arc of a circle round c, counter-clockwise from startDeg to endDeg.
+    void Arc(TPt c, double r, double startDeg, double endDeg);
     void Mark(TPt a, double scale, double angle, int32_t code);
     void TextType(const TDimTextType& t);
     void TextBase();
@@ -110,3 +112,6 @@ TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                            const std::function<void()>& beforeCommands);
 bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
 void CircularContext(const TJGdata& jg, TDrawList& context);
+TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
+                          const std::function<void()>& beforeCommands);
+bool AngularFocus(const TJGdata& jg, TDimFocus& focus);

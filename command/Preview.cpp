@@ -16,41 +16,10 @@ namespace {
 // The context behind the dimension: seen, but plainly not part of what OK writes.
 const int32_t kContextColor = PackRGB(192, 192, 192);
 
-// What the reader took from the host's file: everything the construction may consult,
-// none of the selected entities (it draws no entity of the host's).
-void CopyHostState(const TJGdata& from, TJGdata& to) {
-    to.MojiCode = from.MojiCode;
-    to.Jikukaku = from.Jikukaku;
-    to.ZumenFile = from.ZumenFile;
-    std::copy(std::begin(from.LGrpScale), std::end(from.LGrpScale), std::begin(to.LGrpScale));
-    to.ZumenXsize = from.ZumenXsize;
-    to.ZumenYsize = from.ZumenYsize;
-    std::copy(std::begin(from.Mojisyu), std::end(from.Mojisyu), std::begin(to.Mojisyu));
-    std::copy(std::begin(from.RGB), std::end(from.RGB), std::begin(to.RGB));
-    to.Zusun = from.Zusun;
-    to.AreaX1 = from.AreaX1;
-    to.AreaY1 = from.AreaY1;
-    to.AreaX2 = from.AreaX2;
-    to.AreaY2 = from.AreaY2;
-    to.CurLGrp = from.CurLGrp;
-    to.CurLay = from.CurLay;
-    to.CurCol = from.CurCol;
-    to.CurLtp = from.CurLtp;
-    to.CurWid = from.CurWid;
-    to.CurMjs = from.CurMjs;
-    to.CurMjsW = from.CurMjsW;
-    to.CurMjsH = from.CurMjsH;
-    to.CurMjsD = from.CurMjsD;
-    to.CurMjsC = from.CurMjsC;
-    to.CurFont = from.CurFont;
-    to.IPoints = from.IPoints;
-    to.IPointN = from.IPointN;
-    to.WidF = from.WidF;
-    to.LGrpStat = from.LGrpStat;
-    to.LGrpName = from.LGrpName;
-    to.LayStat = from.LayStat;
-    to.LayName = from.LayName;
-}
+// What the reader took from the host's file, whole (TJwwHostState): everything the
+// construction may consult, none of the selected entities (it draws no entity of the
+// host's). Assigned as one, so the vectors and strings keep their memory.
+void CopyHostState(const TJGdata& from, TJGdata& to) { static_cast<TJwwHostState&>(to) = from; }
 
 // Wide enough to hold a few lines of the value text and both end marks at a size that can
 // be read. The span whose text has the least room, whole with its text (between the line

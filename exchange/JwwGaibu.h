@@ -149,7 +149,42 @@ auto& AppendCounted(TArray& arr, int32_t& count) {
     return arr[static_cast<size_t>(count) - 1];
 }
 
-class TJGdata {
+// What the host's file tells of the host, sections 2 to 6 of TJGdata: a command that
+// works on a scratch copy of the host's data copies this as one, so that a field added
+// here is never left behind.
+struct TJwwHostState {
+    // ---- 2. Host state read from the exchange file ----
+    bool MojiCode;    // the host's file was UTF-8 with the mark: answer in UTF-8 too
+    double Jikukaku;  // axis angle, degrees
+    std::u16string ZumenFile;
+    double LGrpScale[16];           // drawing units per paper millimetre, per layer group
+    double ZumenXsize, ZumenYsize;  // sheet size, paper mm
+    TJwwMojisyu Mojisyu[11];        // text types 1..10 (entry 0 unused)
+    int32_t RGB[356];               // the "hrgb" values in order; untouched by DataInit
+    bool Zusun;                     // the host sent "bz"
+    double AreaX1, AreaY1, AreaX2, AreaY2;
+
+    // ---- 3. Current attributes: the first value of each kind in the file ----
+    int32_t CurLGrp, CurLay, CurCol, CurLtp, CurWid, CurMjs;
+    double CurMjsW, CurMjsH, CurMjsD;
+    int32_t CurMjsC;
+    std::u16string CurFont;
+
+    // ---- 4. Indicated points, 1..99 (entry 0 unused) ----
+    std::vector<TJwwIndPoint> IPoints;
+    int32_t IPointN;
+
+    // ---- 5. The host sent at least one width line ----
+    bool WidF;
+
+    // ---- 6. Layer tables ----
+    std::vector<int32_t> LGrpStat;         // 16
+    std::vector<std::u16string> LGrpName;  // 16
+    std::vector<int32_t> LayStat;          // 256, group * 16 + layer
+    std::vector<std::u16string> LayName;   // 256
+};
+
+class TJGdata : public TJwwHostState {
    public:
     TJGdata();   // Create: DataInit
     ~TJGdata();  // Destroy: DataFree
@@ -310,35 +345,7 @@ class TJGdata {
     int32_t w_PtCol;
     int32_t w_SlCol;
 
-    // ---- 2. Host state read from the exchange file ----
-    bool MojiCode;    // the host's file was UTF-8 with the mark: answer in UTF-8 too
-    double Jikukaku;  // axis angle, degrees
-    std::u16string ZumenFile;
-    double LGrpScale[16];           // drawing units per paper millimetre, per layer group
-    double ZumenXsize, ZumenYsize;  // sheet size, paper mm
-    TJwwMojisyu Mojisyu[11];        // text types 1..10 (entry 0 unused)
-    int32_t RGB[356];               // the "hrgb" values in order; untouched by DataInit
-    bool Zusun;                     // the host sent "bz"
-    double AreaX1, AreaY1, AreaX2, AreaY2;
-
-    // ---- 3. Current attributes: the first value of each kind in the file ----
-    int32_t CurLGrp, CurLay, CurCol, CurLtp, CurWid, CurMjs;
-    double CurMjsW, CurMjsH, CurMjsD;
-    int32_t CurMjsC;
-    std::u16string CurFont;
-
-    // ---- 4. Indicated points, 1..99 (entry 0 unused) ----
-    std::vector<TJwwIndPoint> IPoints;
-    int32_t IPointN;
-
-    // ---- 5. The host sent at least one width line ----
-    bool WidF;
-
-    // ---- 6. Layer tables ----
-    std::vector<int32_t> LGrpStat;         // 16
-    std::vector<std::u16string> LGrpName;  // 16
-    std::vector<int32_t> LayStat;          // 256, group * 16 + layer
-    std::vector<std::u16string> LayName;   // 256
+    // ---- 2. to 6.: the host's state, TJwwHostState ----
 
     // ---- 7. Entity store ----
     int32_t EntN;

@@ -1,7 +1,8 @@
 // Adds entities to the store in memory, as if the host had sent them, and sets the
 // running attributes that they receive. Nothing goes into the command buffer.
-// Degenerate entities are refused without a trace; out-of-range codes and sizes
-// get the host's fallbacks.
+// Degenerate entities, and entities with a value that is not a finite number
+// (AllFinite), are refused without a trace; out-of-range codes and sizes get the
+// host's fallbacks.
 #include <cmath>
 #include <vector>
 
@@ -49,7 +50,9 @@ void TJGdata::A_Wid(int32_t wid) {
     w_Wid = wid;
 }
 
+// A size that is not a finite number sets nothing, as S_Mjs writes nothing for it.
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+    if (!AllFinite({mw, mh, md})) return;
     if (mode == 1) col = GetColorItems(col);
     CurrentTextTypeIfOutside(*this, mjs, mw, mh, md, col);
     w_MjsW = mw;
@@ -97,6 +100,7 @@ void TJGdata::A_Attr(int32_t att) {
 // ---- Entities, with the running attributes ----
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+    if (!AllFinite({ax1, ay1, ax2, ay2})) return;
     if (SamePoint(ax1, ay1, ax2, ay2)) return;  // the host cannot draw a zero-length line
     TJwwEntLine& e = NewEnt(*this, kEntLine, EntLine, EntLineN);
     e.CrvNo = 0;
@@ -107,6 +111,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
+    if (!AllFinite({ax, ay})) return;
     TJwwEntPnt& e = NewEnt(*this, kEntPnt, EntPnt, EntPntN);
     e.px = ax;
     e.py = ay;
@@ -114,6 +119,7 @@ void TJGdata::A_Ten(double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+    if (!AllFinite({ax, ay, abai, aang})) return;
     if (acod < -7 || acod > 11) acod = -3;
     if (std::fabs(abai) <= kEps) abai = 1;
     TJwwEntMark& e = NewEnt(*this, kEntMark, EntMark, EntMarkN);
@@ -126,6 +132,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
+    if (!AllFinite({ax, ay, ar})) return;
     if (ar <= kEps) return;
     TJwwEntCircle& e = NewEnt(*this, kEntCircle, EntCirc, EntCircN);
     e.cx = ax;
@@ -134,6 +141,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka) {
+    if (!AllFinite({ax, ay, ar, asa, aea, ah, aka})) return;
     if (ar <= kEps) return;
     if (std::fabs(ah) <= kEps) ah = 1;  // a flat ellipse means the plain circle
     TJwwEntArc& e = NewEnt(*this, kEntArc, EntArc, EntArcN);
@@ -147,6 +155,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 }
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, const std::u16string& am) {
+    if (!AllFinite({ax1, ay1, ax2, ay2})) return;
     if (ano < 0 || ano > 9) ano = 0;
     if (ZeroVector(ax2, ay2)) return;  // no direction to write in
     if (StripSpaces(am).empty()) return;
@@ -158,6 +167,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
 // An empty value text becomes the length of the line, as the host would show it.
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                     const std::u16string& m) {
+    if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string text = DimValueText(m, lx1, ly1, lx2, ly2);
     TJwwEntDim& e = NewEnt(*this, kEntDim, EntDim, EntDimN);
@@ -173,6 +183,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+    if (!AllFinite({ax1, ay1, ax2, ay2})) return;
     if (SamePoint(ax1, ay1, ax2, ay2)) return;
     TJwwEntSld2& e = NewEnt(*this, kEntSld2, EntSld2, EntSld2N);
     e.Color = w_SlCol;
@@ -183,6 +194,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3})) return;
     if (SamePoint(ax1, ay1, ax2, ay2) || SamePoint(ax2, ay2, ax3, ay3) || SamePoint(ax3, ay3, ax1, ay1)) return;
     TJwwEntSld3& e = NewEnt(*this, kEntSld3, EntSld3, EntSld3N);
     e.Color = w_SlCol;
@@ -196,6 +208,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 
 // Coincident corners reduce the solid to a triangle or to nothing (ReduceSolid4).
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4, double ay4) {
+    if (!AllFinite({ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4})) return;
     const TSolidCorners c = ReduceSolid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
     if (c.n == 3) return A_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
     if (c.n == 0) return;
@@ -239,28 +252,27 @@ static void SetSolidD(TJwwEntSldD& e, int32_t color, double ax, double ay, doubl
 
 // The host knows only these fill codes for each kind of circular solid.
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod) {
-    if (ar <= kEps || std::fabs(ah) <= kEps) return;
-    if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada})) return;
+    if (FlatOrEmpty(ar, ah)) return;
+    if (!KnownSolidCCode(acod)) return;
     SetSolidC(NewEnt(*this, kEntSldC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada, int32_t acod) {
-    if (ar <= kEps || std::fabs(ah) <= kEps) return;
-    if (acod != 0 && acod != 100) return;
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada})) return;
+    if (FlatOrEmpty(ar, ah)) return;
+    if (!KnownSolidDCode(acod)) return;
     SetSolidC(NewEnt(*this, kEntSldE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
-// A ring needs an inner radius strictly between 0 and the outer one.
-static bool BadRing(double ar, double ah, double ari) {
-    return ar <= kEps || ari <= kEps || !(ari < ar - kEps) || std::fabs(ah) <= kEps;
-}
-
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari})) return;
     if (BadRing(ar, ah, ari)) return;
     SetSolidD(NewEnt(*this, kEntSldO, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada, double ari) {
+    if (!AllFinite({ax, ay, ar, ah, aka, asa, ada, ari})) return;
     if (BadRing(ar, ah, ari)) return;
     SetSolidD(NewEnt(*this, kEntSldG, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari);
 }

@@ -77,7 +77,9 @@ void TJGdata::S_Wid(int32_t wid) {
 
 // A numbered text type carries its own size and colour in the host; only the
 // free size (0) writes and compares width, height, spacing and colour.
+// A size that is not a finite number is no size: the line is not written (AllFinite).
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+    if (!AllFinite({mw, mh, md})) return;
     if (mode == 1) col = GetColorItems(col);
     CurrentTextTypeIfOutside(*this, mjs, mw, mh, md, col);
     bool changed = w_FlgMjs || mjs != w_Mjs;

@@ -5,7 +5,8 @@
 //   cs 10 20 1 0 "123          a text: everything after the quotation mark
 //   msg / 0 0 100 0 / cs 50 2 1 0 "100     a dimension, three lines
 //   sl ...  sc ...  se ...  so ...  sg ...
-// The host cannot draw a degenerate entity, so those are dropped silently.
+// The host cannot draw a degenerate entity, so those are dropped silently, and so
+// is an entity with a value that is not a finite number (AllFinite).
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -55,6 +56,7 @@ static const char16_t* TextKey(int32_t no) {
 }
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+    if (!AllFinite({x1, y1, x2, y2})) return;
     if (SamePoint(x1, y1, x2, y2)) return;
     SendNumbers(*this, "", {x1, y1, x2, y2});
 }
@@ -90,22 +92,28 @@ void TJGdata::S_PLine() {
     S_PLineEnd();
 }
 
-void TJGdata::S_Ten(double x, double y) { SendNumbers(*this, "pt", {x, y}); }
+void TJGdata::S_Ten(double x, double y) {
+    if (!AllFinite({x, y})) return;
+    SendNumbers(*this, "pt", {x, y});
+}
 
 // Marker codes the host does not know become -3; a size factor of zero would
 // make the marker vanish, so it becomes 1.
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+    if (!AllFinite({x, y, bai, ang})) return;
     if (cod < -7 || cod > 11) cod = -3;
     if (std::fabs(bai) <= kEps) bai = 1;
     SendNumbers(*this, "pt", {x, y, bai, ang}, cod);
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
+    if (!AllFinite({x, y, r})) return;
     if (r <= kEps) return;
     SendNumbers(*this, "ci", {x, y, r});
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+    if (!AllFinite({x, y, r, sa, ea, h, ka})) return;
     if (r <= kEps || std::fabs(h) <= kEps) return;
     SendNumbers(*this, "ci", {x, y, r, sa, ea, h, ka});
 }
@@ -122,6 +130,7 @@ static void AppendTextValue(std::u16string& s, const std::u16string& text) {
 }
 
 void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, const std::u16string& m) {
+    if (!AllFinite({x1, y1, x2, y2})) return;
     if (ZeroVector(x2, y2)) return;
     if (StripSpaces(m).empty()) return;
     std::u16string s = TextKey(no);
@@ -133,6 +142,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2, con
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2, double ty2,
                     const std::u16string& m) {
+    if (!AllFinite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
     if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
     const std::u16string t = DimValueText(m, lx1, ly1, lx2, ly2);
     SendMem(u"msg");
@@ -145,11 +155,13 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+    if (!AllFinite({x1, y1, x2, y2})) return;
     if (SamePoint(x1, y1, x2, y2)) return;
     SendNumbers(*this, "sl", {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+    if (!AllFinite({x1, y1, x2, y2, x3, y3})) return;
     if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
     SendNumbers(*this, "sl", {x1, y1, x2, y2, x3, y3});
 }
@@ -176,6 +188,7 @@ TSolidCorners ReduceSolid4(double x1, double y1, double x2, double y2, double x3
 
 // A corner that repeats another drops out (ReduceSolid4).
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    if (!AllFinite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
     const TSolidCorners c = ReduceSolid4(x1, y1, x2, y2, x3, y3, x4, y4);
     if (c.n == 3) return S_Solid3(c.x[0], c.y[0], c.x[1], c.y[1], c.x[2], c.y[2]);
     if (c.n == 0) return;
@@ -184,31 +197,29 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 // Circular and ring solids: centre, radius, flatness, tilt, the two angles, and
 // the fill code (integer) or the inner radius.
-static bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <= kEps; }
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
+    if (!AllFinite({x, y, r, h, ka, sa, da})) return;
     if (FlatOrEmpty(r, h)) return;
-    if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
+    if (!KnownSolidCCode(cod)) return;
     SendNumbers(*this, "sc", {x, y, r, h, ka, sa, da}, cod);
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int32_t cod) {
+    if (!AllFinite({x, y, r, h, ka, sa, da})) return;
     if (FlatOrEmpty(r, h)) return;
-    if (cod != 0 && cod != 100) return;
+    if (!KnownSolidDCode(cod)) return;
     SendNumbers(*this, "se", {x, y, r, h, ka, sa, da}, cod);
 }
 
-// A ring needs an inner radius strictly between 0 and the outer one.
-static bool BadRing(double r, double h, double ri) {
-    return r <= kEps || ri <= kEps || ri >= r - kEps || std::fabs(h) <= kEps;
-}
-
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri})) return;
     if (BadRing(r, h, ri)) return;
     SendNumbers(*this, "so", {x, y, r, h, ka, sa, da, ri});
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri) {
+    if (!AllFinite({x, y, r, h, ka, sa, da, ri})) return;
     if (BadRing(r, h, ri)) return;
     SendNumbers(*this, "sg", {x, y, r, h, ka, sa, da, ri});
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,24 @@ void CurrentTextTypeIfOutside(const TJGdata& jg, int32_t& mjs, double& mw, doubl
 // host would show it (DimLength).
 std::u16string DimValueText(const std::u16string& m, double lx1, double ly1, double lx2, double ly2);
 
+// A value that is not a finite number places nothing the host can draw: a geometry
+// command or an append given one writes or stores nothing, as for a degenerate entity.
+inline bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // A direction too short to point anywhere.
 inline bool ZeroVector(double x, double y) { return std::fabs(x) <= kEps && std::fabs(y) <= kEps; }
+
+// Round solids (sc, se, so, sg): one with no radius or no flatness is not drawn, and a
+// ring (so, sg) needs an inner radius strictly between 0 and the outer one.
+inline bool FlatOrEmpty(double r, double h) { return r <= kEps || std::fabs(h) <= kEps; }
+inline bool BadRing(double r, double h, double ri) { return FlatOrEmpty(r, h) || ri <= kEps || ri >= r - kEps; }
+// The fill codes the host knows for a circular solid (sc) and for an arc's solid (se).
+inline bool KnownSolidCCode(int32_t cod) { return cod == -1 || cod == 0 || cod == 5 || cod == 100; }
+inline bool KnownSolidDCode(int32_t cod) { return cod == 0 || cod == 100; }
 
 // The corners a four-corner solid keeps. A corner that repeats another drops out; when
 // the remaining three cannot form a triangle either, nothing is left. The order of the

@@ -9,16 +9,20 @@
 //     any line of the answer;
 //   - the preview refuses exactly what OK refuses, with the same message, and its texts
 //     are those the answer will hold (as the host's encoding writes them);
+//   - the pane's drawing list is the one drawn from OK's answer: written as OK writes
+//     it, read back as the host reads it;
 //   - the pane's paint commands (PreviewPaint, cut by PreviewClip), for the drawing and
 //     its closer look, stay within the pane and its guard;
 //   - the settings file written after OK has its 31 lines.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -123,6 +127,45 @@ void CheckPane(const TPreview& p) {
                    TPaintArea{kPaneWidth - side, kPaneHeight - side, kPaneWidth, kPaneHeight, kGuard, 96});
 }
 
+// The same number: equal, or both not a number.
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(const TDrawPt& a, const TDrawPt& b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+
+bool SameItem(const TDrawItem& a, const TDrawItem& b) {
+    if (a.P.size() != b.P.size()) return false;
+    for (size_t i = 0; i < a.P.size(); ++i)
+        if (!Same(a.P[i], b.P[i])) return false;
+    return a.Kind == b.Kind && std::strcmp(a.Class, b.Class) == 0 && a.Stroke == b.Stroke && a.Fill == b.Fill &&
+           a.Ltp == b.Ltp && Same(a.WidthPx, b.WidthPx) && a.Runs == b.Runs && a.Closed == b.Closed && Same(a.C, b.C) &&
+           Same(a.R, b.R) && Same(a.R2, b.R2) && Same(a.RadiusPx, b.RadiusPx) && Same(a.He, b.He) &&
+           Same(a.Angle, b.Angle) && Same(a.Start, b.Start) && Same(a.Sweep, b.Sweep) && a.Text == b.Text &&
+           a.Font == b.Font && Same(a.Height, b.Height) && Same(a.Width, b.Width) && Same(a.Spacing, b.Spacing) &&
+           Same(a.Length, b.Length) && a.MarkNo == b.MarkNo && a.MarkCode == b.MarkCode && Same(a.MarkAt, b.MarkAt) &&
+           a.No == b.No;
+}
+
+// OK's answer as the host draws it: written to a file as OK writes it (SaveTempFile, in
+// the host's encoding), then read by a fresh reader that knows the host's state (its
+// scales, text types, current attributes and indicated points, from its own file) and
+// made into the drawing list with the indicated points marked, as the pane shows them.
+TDrawList ListOfOkAnswer(TJGdata& ok, const std::string& hostFile) {
+    const std::u16string answer = Utf8ToUtf16(gDir + "answer.txt");
+    Check(ok.SaveTempFile(answer), "OK's answer cannot be written");
+    TJGdata host;
+    host.OpenTempFile(Utf8ToUtf16(hostFile));
+    TJGdata reader;
+    static_cast<TJwwHostState&>(reader) = host;
+    reader.OpenTempFile(answer);
+    return MakeDrawList(reader, 0, true);
+}
+
+void CheckSameAsOk(const TPreview& p, TJGdata& ok, const std::string& hostFile) {
+    const TDrawList want = ListOfOkAnswer(ok, hostFile);
+    Check(p.List.Items.size() == want.Items.size(), "the pane draws more or fewer shapes than OK's answer");
+    for (size_t i = 0; i < want.Items.size(); ++i)
+        Check(SameItem(p.List.Items[i], want.Items[i]), "the pane draws a shape unlike OK's answer");
+}
+
 void CheckPreview(const TPreview& p, const TDimDialog& dialog, const TCheckResult& check, TBuildResult built) {
     if (!check.ok) {
         Check(p.Message == check.message, "the preview's message is not OK's");
@@ -200,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(!check.message.empty(), "a refusal without a message");
         }
         CheckPreview(preview, dialog, check, built);
+        if (check.ok && built == TBuildResult::Drawn) CheckSameAsOk(preview, *dialog.JG, host);
     }
     return 0;
 }

@@ -29,10 +29,10 @@ keep_originals() {
 
 # OK with settings that pass every check whatever the settings file held.
 press_ok_with_sound_settings() {
-  P select 100 0; P select 101 0; P select 102 1; P select 103 3; P select 104 2
-  P settext 105 1; P settext 111 3; P settext 112 15
-  P settext 108 0.5; P settext 109 2; P settext 110 2; P settext 113 2
-  P press 1
+  P select StartMark 0; P select EndMark 0; P select TextType 1; P select Precision 3; P select Rounding 2
+  P settext MarkScale 1; P settext ArrowLength 3; P settext ArrowAngle 15
+  P settext TextGap 0.5; P settext ExtGap 2; P settext ExtOver 2; P settext ReverseOverrun 2
+  P press OkButton
 }
 
 answered() {  # the host's file was replaced by a whole answer: CR LF lines, an "hq"-free drawing
@@ -83,7 +83,7 @@ printf '%s\r\n' 100 100 0 0 1 3 2 1 "前" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 >>"$dir/
 keep_originals
 if mount --bind "$dir" "$dir" 2>/dev/null && mounts+=("$dir") && mount -o remount,bind,ro "$dir" 2>/dev/null; then
   launch
-  expect "settings read" "$(P list | jq -r 'select(.id == 106) | .text')" "前"
+  expect "settings read" "$(P list | jq -r 'select(.name == "Prefix") | .text')" "前"
   press_ok_with_sound_settings
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" || fail "JWC_TEMP.TXT changed in a read-only folder"
@@ -149,7 +149,7 @@ garbage_case() {  # name generator
   keep_originals
   launch
   P window >/dev/null || fail "no window"
-  P press 2
+  P press CancelButton
   finish
   cmp -s "$dir/hdim.dat" "$root/hdim.dat.orig" || fail "Cancel changed hdim.dat"
   cmp -s "$dir/JWC_TEMP.TXT" "$root/JWC_TEMP.orig" || fail "Cancel changed JWC_TEMP.TXT"

@@ -21,7 +21,7 @@ host_file() {  # folder [p1x p2x]
 focus_is() {  # the focus moves after the message box has gone: give it a moment
   local got
   for _ in $(seq 20); do
-    got=$(P focus)
+    got=$(P focus | jq -r .)
     [[ "$got" == "$1" ]] && return 0
     sleep 0.1
   done
@@ -32,6 +32,23 @@ untouched() {  # the host's file byte for byte, no settings file, nothing else l
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
   [[ ! -e "$dir/hdim.dat" ]] || fail "hdim.dat was written"
   expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.exe "
+}
+
+# The settings' lists, edits, radio buttons and check boxes, each in the order of its
+# settings lines.
+lists=(StartMark EndMark TextType Precision Rounding)
+edits=(MarkScale Prefix Suffix TextGap ExtGap ExtOver ArrowLength ArrowAngle ReverseOverrun)
+each_list() {  # field: the lists' values, separated by commas
+  local f out=()
+  for f in "${lists[@]}"; do out+=("$(ctl "$f" "$1")"); done
+  (IFS=,; echo "${out[*]}")
+}
+choices() {  # the radio buttons' states, a blank, the check boxes'
+  local f out=""
+  for f in ZeroShowNo ZeroShowYes UnitMm UnitM; do out+=$(ctl "$f" checked); done
+  out+=" "
+  for f in GroupThousands AddUnit FullWidth AsDimEntity; do out+=$(ctl "$f" checked); done
+  echo "$out"
 }
 
 # ---- The control table of the live window at 96 dpi ----
@@ -53,64 +70,66 @@ check_table() {
 
   load_list
   # The rows of the dialog as designed, the file the unit tests read too:
-  # id parent class x y w h text (w and h "-": a label as wide as its text)
-  local row id parent cls x y w h text rows=0
+  # id parent class x y w h text (w and h "-": a label as wide as its text), ids and
+  # parents by window id: the live window's names for them come from its list.
+  local row id parent cls x y w h text name rows=0
   while IFS='|' read -r id parent cls x y w h text; do
     [[ -n "$id" ]] || continue
     rows=$((rows + 1))
-    local cw=${C[$id,w]-} ch=${C[$id,h]-} ct=${C[$id,text]-}
+    name=${N[$id]-"(id $id)"}
+    ((parent == 0)) && parent="" || parent=${N[$parent]-"(id $parent)"}
+    local cw=${C[$name,w]-} ch=${C[$name,h]-} ct=${C[$name,text]-}
     [[ "$w" == - ]] && cw=- ch=-
     [[ "$text" == "*" ]] && ct="*"  # checked below
-    row="${C[$id,parent]-}|${C[$id,class]-}|${C[$id,x]-}|${C[$id,y]-}|$cw|$ch|$ct"
-    expect "control $id" "$row" "$parent|$cls|$x|$y|$w|$h|$text"
+    row="${C[$name,parent]-}|${C[$name,class]-}|${C[$name,x]-}|${C[$name,y]-}|$cw|$ch|$ct"
+    expect "control $name" "$row" "$parent|$cls|$x|$y|$w|$h|$text"
   done < <(grep -v '^#' "$design")
   ((rows > 0)) || fail "no controls read from $design"
-  # The Label15 heading is the only label whose font differs; its size shows it.
-  expect "Label15 smaller than Label6" "$(($(ctl 215 h) < $(ctl 206 h)))" 1
+  # The arrow heading is the only label whose font differs; its size shows it.
+  expect "ArrowHeading smaller than StartMarkLabel" "$(($(ctl ArrowHeading h) < $(ctl StartMarkLabel h)))" 1
 
   # Items and selections.
   local marks='["線矢印","△","□","Ｏ","○","■","▲","●","～","＞","／","△"]'
-  expect "ComboBox1 items" "$(ctl 100 items)" "$marks"
-  expect "ComboBox2 items" "$(ctl 101 items)" "$marks"
-  expect "ComboBox4 items" "$(ctl 103 items)" \
+  expect "StartMark items" "$(ctl StartMark items)" "$marks"
+  expect "EndMark items" "$(ctl EndMark items)" "$marks"
+  expect "Precision items" "$(ctl Precision items)" \
     '["1","0.1","0.01","0.001","0.0001","0.00001","0.000001","0.0000001","0.00000001"]'
-  expect "ComboBox5 items" "$(ctl 104 items)" '["切り捨て","切り上げ","四捨五入"]'
-  expect "ComboBox3 items" "$(ctl 102 items)" \
+  expect "Rounding items" "$(ctl Rounding items)" '["切り捨て","切り上げ","四捨五入"]'
+  expect "TextType items" "$(ctl TextType items)" \
     '["現在の文字種(No3)","No1: W2 H2 D0","No2: W2.5 H2.5 D0","No3: W3 H3 D0.25","No4: W3.5 H3.5 D0.5","No5: W4 H4 D0.5","No6: W5 H5 D0.5","No7: W6 H6 D1","No8: W7 H7 D1","No9: W8 H8 D1","No10: W10 H10 D1"]'
-  expect "selections" "$(ctl 100 sel),$(ctl 101 sel),$(ctl 102 sel),$(ctl 103 sel),$(ctl 104 sel)" "0,0,-1,3,2"
-  expect "radio and check states" \
-    "$(ctl 150 checked)$(ctl 151 checked)$(ctl 152 checked)$(ctl 153 checked) $(ctl 114 checked)$(ctl 115 checked)$(ctl 116 checked)$(ctl 117 checked)" \
-    "1010 0000"
-  expect "the linear options off" "$(ctl 118 checked)$(ctl 120 checked)" "00"
-  expect "typing limits" "$(for i in 105 106 107 108 109 110 111 112 113 119; do printf '%s ' "$(ctl $i limit)"; done)" \
+  expect "selections" "$(each_list sel)" "0,0,-1,3,2"
+  expect "radio and check states" "$(choices)" "1010 0000"
+  expect "the linear options off" "$(ctl OverallRow checked)$(ctl RaiseNarrowTexts checked)" "00"
+  expect "typing limits" "$(for f in "${edits[@]}" OverallDistance; do printf '%s ' "$(ctl "$f" limit)"; done)" \
     "16 32 32 16 16 16 8 8 16 16 "
   local note=("◆ブロック図形内のもの" "　は処理出来ませんので" "　御注意下さい。" "　ブロック編集内で行う"
     "　場合には、本ソフトを" "　Jw_cadのインストール・" "　フォルダに配置して" "　実行を行う必要がある" "　場合があります。")
   local joined
   joined=$(printf '%s\x01' "${note[@]}")
   joined=${joined%$'\x01'}
-  expect "caution note" "$(ctl 122 text)" "${joined//$'\x01'/'\r\n'}"
+  expect "caution note" "$(ctl CautionNote text)" "${joined//$'\x01'/'\r\n'}"
 
   # Styles: pick-only lists, default and plain push buttons, the read-only note
   # with a vertical scroll bar and no tab stop, a centred status line.
   local s
-  for id in 100 101 102 103 104; do expect "list $id pick-only" "$(($(ctl $id style) & 3))" 3; done
-  expect "Button1 default" "$(($(ctl 1 style) & 0xF))" 1
-  expect "Button2 plain" "$(($(ctl 2 style) & 0xF))" 0
-  s=$(($(ctl 122 style)))
+  for f in "${lists[@]}"; do expect "list $f pick-only" "$(($(ctl "$f" style) & 3))" 3; done
+  expect "OkButton default" "$(($(ctl OkButton style) & 0xF))" 1
+  expect "CancelButton plain" "$(($(ctl CancelButton style) & 0xF))" 0
+  s=$(($(ctl CautionNote style)))
   expect "note read-only multi-line" "$((s & 0x804))" "$((0x804))"
   expect "note scroll bar, no tab stop" "$((s & 0x210000))" "$((0x200000))"
-  expect "status centred" "$(($(ctl 299 style) & 3))" 1
+  expect "status centred" "$(($(ctl StatusLine style) & 3))" 1
 
-  expect "tab order" "$(P taborder)" "[100,101,102,105,106,107,108,103,111,112,114,115,104,150,152,116,117,109,110,113,118,119,120,1,2,310]"
+  expect "tab order" "$(P taborder | jq -r 'join(" ")')" \
+    "StartMark EndMark TextType MarkScale Prefix Suffix TextGap Precision ArrowLength ArrowAngle GroupThousands AddUnit Rounding ZeroShowNo UnitMm FullWidth AsDimEntity ExtGap ExtOver ReverseOverrun OverallRow OverallDistance RaiseNarrowTexts OkButton CancelButton PreviewButton"
   expect "preview pane closed" "$(P pane | jq -r .visible)" false
-  focus_is 100
+  focus_is StartMark
 }
 
 new_case "control table; Cancel leaves everything" "表 ケース"
 launch
 check_table
-P press 2
+P press CancelButton
 finish
 untouched
 
@@ -136,13 +155,13 @@ expect "message" "$(jq -r .text <<<"$box")" "寸法値の文字種類を指定�
 expect "message box" "$(jq -c '[.title,.icon,.buttons]' <<<"$box")" '["Vemra－水平寸法線の作図",false,["OK"]]'
 P msgbox-ok
 P gone 0.1 >/dev/null && fail "the dialog closed after a failed check"
-focus_is 102
-P select 102 0
-P settext 112 180
-P press 1
+focus_is TextType
+P select TextType 0
+P settext ArrowAngle 180
+P press OkButton
 expect "message" "$(P msgbox 10 | jq -r .text)" "矢印の角度を入力して下さい"
 P msgbox-ok
-focus_is 112
+focus_is ArrowAngle
 P wait 1 >/dev/null || fail "the dialog closed after a failed check"
 P sysclose
 finish
@@ -150,8 +169,8 @@ untouched
 
 new_case "OK writes the answer and the settings" "書き込み テスト"
 launch
-P select 102 1
-P settext 106 "L="
+P select TextType 1
+P settext Prefix "L="
 hdim_key alt+y
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
@@ -171,33 +190,33 @@ expect "files" "$(ls "$dir" | tr '\n' ' ')" "JWC_TEMP.TXT JWC_TEMP.orig hdim.dat
 pane() { P pane | jq -r "$1"; }
 new_case "preview follows every change; OK's answer unchanged" "プレビュー 表示"
 launch
-P press 310
+P press PreviewButton
 for _ in $(seq 30); do [[ $(pane .visible) == true ]] && break; sleep 0.1; done
 expect "client size with the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "814x439"
-expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "<< プレビュー (&P)"
+expect "button caption" "$(P list | jq -r 'select(.name == "PreviewButton") | .text')" "<< プレビュー (&P)"
 (($(pane .message) > 0)) || fail "the failing check (no text type) is not shown in the pane"
-focus_is 310
+focus_is PreviewButton
 h0=$(pane .hash)
-P select 102 0
+P select TextType 0
 (($(pane .message) == 0)) || fail "the pane still shows the message after the choice"
 h1=$(pane .hash)
 [[ "$h1" != "$h0" ]] || fail "choosing the text type did not redraw the pane"
-P settext 111 6
+P settext ArrowLength 6
 h2=$(pane .hash)
 [[ "$h2" != "$h1" ]] || fail "typing an arrow length did not redraw the pane"
-P select 100 7
+P select StartMark 7
 [[ "$(pane .hash)" != "$h2" ]] || fail "choosing the start mark did not redraw the pane"
-P select 100 0
+P select StartMark 0
 expect "same settings, same picture" "$(pane .hash)" "$h2"
-P settext 112 180
+P settext ArrowAngle 180
 (($(pane .message) > 0)) || fail "the failing angle check is not shown in the pane"
 P msgbox 0.5 >/dev/null && fail "a message box opened"
-focus_is 310
-P settext 112 15
-timing=$(P retype 111 7 6 25)  # ends on 6, as typed above
+focus_is PreviewButton
+P settext ArrowAngle 15
+timing=$(P retype ArrowLength 7 6 25)  # ends on 6, as typed above
 preview_ms=$(jq -r .mean_ms <<<"$timing")
 echo "  a change typed into an edit, pane open: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing")"
-P press 1
+P press OkButton
 finish
 expect "pane remembered open" "$(od -An -tx1 "$dir/hdim.pre" | tr -d ' \n')" efbbbf310d0a
 expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
@@ -205,9 +224,9 @@ with_preview=$dir
 
 new_case "the same settings without the preview" "プレビュー なし"
 launch
-P select 102 0
-P settext 111 6
-P press 1
+P select TextType 0
+P settext ArrowLength 6
+P press OkButton
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
 cmp -s "$dir/JWC_TEMP.TXT" "$with_preview/JWC_TEMP.TXT" || fail "the answer differs from the one written with the preview"
@@ -218,14 +237,14 @@ new_case "the pane opens as it was left and closes again" "プレビュー 表�
 launch
 expect "pane open at start" "$(pane .visible)" true
 expect "client size with the pane" "$(P window | jq -r .clientw)" 814
-P press 310
+P press PreviewButton
 for _ in $(seq 30); do [[ $(pane .visible) == false ]] && break; sleep 0.1; done
 expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x439"
-expect "button caption" "$(P list | jq -r 'select(.id == 310) | .text')" "プレビュー (&P) >>"
-timing=$(P retype 111 7 3 25)
+expect "button caption" "$(P list | jq -r 'select(.name == "PreviewButton") | .text')" "プレビュー (&P) >>"
+timing=$(P retype ArrowLength 7 3 25)
 echo "  the same, pane closed: $(jq -r '"\(.mean_ms) ms mean, \(.max_ms) ms worst"' <<<"$timing");" \
   "open/closed $(jq -r --arg open "$preview_ms" '($open | tonumber) / .mean_ms * 100 | round / 100' <<<"$timing")"
-P press 2
+P press CancelButton
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
 expect "pane remembered closed" "$(tail -c +4 "$dir/hdim.pre" | tr -d '\r\n')" 0
@@ -241,16 +260,14 @@ settings_file -5000 -4000 >"$dir/hdim.dat"
 cp "$dir/hdim.dat" "$dir/hdim.dat.orig"
 launch
 load_list
-expect "restored lists" "$(ctl 100 sel),$(ctl 101 sel),$(ctl 102 sel),$(ctl 103 sel),$(ctl 104 sel)" "2,3,4,1,0"
-expect "restored edits" "$(for i in 105 106 107 108 109 110 111 112 113; do printf '%s ' "$(ctl $i text)"; done)" \
+expect "restored lists" "$(each_list sel)" "2,3,4,1,0"
+expect "restored edits" "$(for f in "${edits[@]}"; do printf '%s ' "$(ctl "$f" text)"; done)" \
   "1.5 前 後 0.5 2 2 5 30 2 "
-expect "restored radios and checks" \
-  "$(ctl 150 checked)$(ctl 151 checked)$(ctl 152 checked)$(ctl 153 checked) $(ctl 114 checked)$(ctl 115 checked)$(ctl 116 checked)$(ctl 117 checked)" \
-  "0101 1001"
+expect "restored radios and checks" "$(choices)" "0101 1001"
 win=$(P window)
 x=$(jq .x <<<"$win") y=$(jq .y <<<"$win") w=$(jq .w <<<"$win") h=$(jq .h <<<"$win")
 ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024)) || fail "window at $x,$y is not on the screen"
-P press 2
+P press CancelButton
 finish
 cmp -s "$dir/hdim.dat" "$dir/hdim.dat.orig" || fail "hdim.dat changed on Cancel"
 
@@ -258,14 +275,14 @@ new_case "a window partly on screen opens where it was" "設定 画面端"
 settings_file 1200 -20 >"$dir/hdim.dat"
 launch
 expect "window place" "$(P window | jq -r '"\(.x),\(.y)"')" "1200,-20"
-P press 2
+P press CancelButton
 finish
 
 # A dimension of length zero is refused with a question-icon box; the host's file
 # stays as it was and the settings are still saved.
 new_case "zero length refused, host file kept" "ゼロ 寸法" 10 10
 launch
-P select 102 0
+P select TextType 0
 hdim_key Return
 box=$(P msgbox 10)
 expect "refusal" "$(jq -r .text <<<"$box")" "寸法が「0」になりますので作図出来ません"
@@ -286,38 +303,39 @@ set_dpi 144
 launch
 expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "741x659"
 load_list
-for row in "100|72|6|122|36" "1|6|6|128|53" "2|150|6|195|53" "122|468|0|266|338" "113|300|486|86|36" "303|0|549|741|48" "302|0|597|741|62"; do
-  IFS='|' read -r id x y w h <<<"$row"
-  expect "control $id at 144 dpi" "$(ctl "$id" x)|$(ctl "$id" y)|$(ctl "$id" w)|$(ctl "$id" h)" "$x|$y|$w|$h"
+for row in "StartMark|72|6|122|36" "OkButton|6|6|128|53" "CancelButton|150|6|195|53" "CautionNote|468|0|266|338" \
+  "ReverseOverrun|300|486|86|36" "LinearOptionStrip|0|549|741|48" "ButtonBar|0|597|741|62"; do
+  IFS='|' read -r name x y w h <<<"$row"
+  expect "$name at 144 dpi" "$(ctl "$name" x)|$(ctl "$name" y)|$(ctl "$name" w)|$(ctl "$name" h)" "$x|$y|$w|$h"
 done
-(($(ctl 206 h) > 20)) || fail "the font did not grow"
-P press 310
+(($(ctl StartMarkLabel h) > 20)) || fail "the font did not grow"
+P press PreviewButton
 for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == true ]] && break; sleep 0.1; done
 expect "client size with the pane at 144 dpi" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "1221x659"
 expect "pane at 144 dpi" "$(P pane | jq -r '"\(.x),\(.y)"')" "749,8"
-P press 310
+P press PreviewButton
 for _ in $(seq 30); do [[ $(P pane | jq -r .visible) == false ]] && break; sleep 0.1; done
-P press 2
+P press CancelButton
 finish
 untouched
 set_dpi 96
 
 # The vertical and aligned commands: hdim's dialog with their own caption, which their
-# message boxes carry too, and their own Label3.
+# message boxes carry too, and their own caption of the value text's distance.
 for command in "vdim|Vemra－垂直寸法線の作図|寸法値と垂直線との距離" "adim|Vemra－斜め寸法線の作図|寸法値と寸法線との距離"; do
-  IFS='|' read -r name probe_title label3 <<<"$command"
+  IFS='|' read -r name probe_title text_gap <<<"$command"
   hdim=$(realpath "$build/command/$name.exe")
-  new_case "$name: caption, Label3 and message box title" "$name ケース"
+  new_case "$name: caption, TextGapLabel and message box title" "$name ケース"
   launch
   expect "caption" "$(P window | jq -r .text)" "$probe_title"
   load_list
-  expect "Label3" "$(ctl 203 text)" "$label3"
-  expect "Label3 place" "$(ctl 203 x),$(ctl 203 y)" "8,256"
-  P settext 112 180
-  P press 1
+  expect "TextGapLabel" "$(ctl TextGapLabel text)" "$text_gap"
+  expect "TextGapLabel place" "$(ctl TextGapLabel x),$(ctl TextGapLabel y)" "8,256"
+  P settext ArrowAngle 180
+  P press OkButton
   expect "message box" "$(P msgbox 10 | jq -c '[.title,.text]')" "[\"$probe_title\",\"矢印の角度を入力して下さい\"]"
   P msgbox-ok
-  P press 2
+  P press CancelButton
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
   [[ ! -e "$dir/$name.dat" ]] || fail "$name.dat was written"

@@ -2,13 +2,17 @@
 # Usage: tools/family_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # Runs hdim's siblings under Wine on a virtual display, each case in its own folder:
 #  - rdim.exe and ddim.exe: their caption, the controls a circle has no use for disabled,
-#    no strip of the linear commands' options, the prefix "R" or "φ" on a first run,
-#    Label3's caption, and OK's answer with a radius ("cr") or diameter ("co") value text;
+#    no strip of the linear commands' options, the prefix "R" or "φ" on a first run, the
+#    caption of the value text's distance (TextGapLabel), and OK's answer with a radius
+#    ("cr") or diameter ("co") value text;
 #  - hdim.exe, vdim.exe and adim.exe on a chain of five points: OK with the preview pane
 #    open (remembered in NAME.pre) answers byte for byte what it answers with it closed;
 #  - the same three on a plan's row at 1:100: the overall row and raised narrow texts set
 #    through the window are kept in NAME.pre, and that file alone, in a fresh folder, shows
-#    them set and gives the same answer byte for byte.
+#    them set and gives the same answer byte for byte;
+#  - angdim.exe and arcdim.exe: their caption, the controls they have no use for disabled,
+#    the unit items ("度", "度分秒" for the angle), the first run's "°" or "⌒", Label3, and
+#    OK's answer (an arc, a "cp" or "cs" value) the same with the pane open and closed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
@@ -42,26 +46,28 @@ answer_text() { iconv -f CP932 -t UTF-8 "$dir/JWC_TEMP.TXT" | tr -d '\r'; }
 
 # ---- Radius and diameter: the dialog and one answer ----
 WS_DISABLED=0x08000000
-for command in "rdim|Vemra－半径寸法線の作図|R|cr|100 109 110 117" "ddim|Vemra－直径寸法線の作図|φ|co|109 110 117"; do
+for command in "rdim|Vemra－半径寸法線の作図|R|cr|AsDimEntity ExtGap ExtOver StartMark" \
+  "ddim|Vemra－直径寸法線の作図|φ|co|AsDimEntity ExtGap ExtOver"; do
   IFS='|' read -r name caption prefix key disabled <<<"$command"
   use_command "$name" "$caption"
   # The centre, and a point on the circle 50 away (3-4-5).
-  new_case "$name: caption, disabled controls, prefix $prefix, Label3; OK answers with \"$key\"" \
+  new_case "$name: caption, disabled controls, prefix $prefix, TextGapLabel; OK answers with \"$key\"" \
     "$name 円 ケース" "0 0" "30 40"
   launch
   expect "caption" "$(P window | jq -r .text)" "$caption"
   load_list
   off=""
-  for id in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | sort -n); do
-    (($(ctl "$id" style) & WS_DISABLED)) && off+="$id "
+  for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
+    (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
   done
   expect "disabled controls" "$off" "$disabled "
-  expect "no strip of the linear options" "$(ctl 118 class)$(ctl 119 class)$(ctl 120 class)$(ctl 223 class)" ""
+  expect "no strip of the linear options" \
+    "$(ctl OverallRow class)$(ctl OverallDistance class)$(ctl RaiseNarrowTexts class)$(ctl OverallDistanceUnit class)" ""
   expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
-  expect "prefix on a first run" "$(ctl 106 text)" "$prefix"
-  expect "Label3" "$(ctl 203 text)" "寸法値と寸法線との距離"
-  P select 102 1
-  P press 1
+  expect "prefix on a first run" "$(ctl Prefix text)" "$prefix"
+  expect "TextGapLabel" "$(ctl TextGapLabel text)" "寸法値と寸法線との距離"
+  P select TextType 1
+  P press OkButton
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
   want=$( [[ $key == cr ]] && echo "R50" || echo "φ100")
@@ -89,8 +95,8 @@ for command in "${chain_points[@]}"; do
     want=$([[ $pane == open ]] && echo true || echo false)
     for _ in $(seq 30); do [[ $(pane_visible) == "$want" ]] && break; sleep 0.1; done
     expect "pane visible" "$(pane_visible)" "$want"
-    P select 102 1
-    P press 1
+    P select TextType 1
+    P press OkButton
     finish
     cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
     expect "one value text per span" "$(answer_text | grep -c '^cs ')" 3
@@ -129,23 +135,23 @@ for command in "${plan_points[@]}"; do
   plan_file "$dir" "$p1" "$p2" "$p3" "$p4" "$p5"
   launch
   load_list
-  expect "the strip on a first run" "$(ctl 118 checked)$(ctl 120 checked) $(ctl 119 text) $(ctl 119 limit)" "00 8 16"
-  P select 102 3
+  expect "the strip on a first run" "$(ctl OverallRow checked)$(ctl RaiseNarrowTexts checked) $(ctl OverallDistance text) $(ctl OverallDistance limit)" "00 8 16"
+  P select TextType 3
   # Each option redraws the open pane at once; a distance that is no number shows OK's message.
-  P press 310
+  P press PreviewButton
   for _ in $(seq 30); do [[ $(pane_visible) == true ]] && break; sleep 0.1; done
   before=$(P pane | jq -r .hash)
-  P check 118 1
+  P check OverallRow 1
   after=$(P pane | jq -r .hash)
   [[ "$after" != "$before" ]] || fail "the overall row did not redraw the pane"
-  P settext 119 x
+  P settext OverallDistance x
   (($(P pane | jq -r .message) > 0)) || fail "a distance that is no number is not refused in the pane"
-  P settext 119 10
+  P settext OverallDistance 10
   [[ "$(P pane | jq -r .hash)" != "$after" ]] || fail "the distance did not redraw the pane"
   after=$(P pane | jq -r .hash)
-  P check 120 1
+  P check RaiseNarrowTexts 1
   [[ "$(P pane | jq -r .hash)" != "$after" ]] || fail "raising the narrow texts did not redraw the pane"
-  P press 1
+  P press OkButton
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
   expect "value texts: three spans and the overall one" "$(answer_text | grep -c '^cs ')" 4
@@ -158,13 +164,58 @@ for command in "${plan_points[@]}"; do
   cp "$set_in_window/$name.pre" "$dir/"
   launch
   load_list
-  expect "the strip as the file says" "$(ctl 118 checked)$(ctl 120 checked) $(ctl 119 text)" "11 10"
-  P select 102 3
-  P press 1
+  expect "the strip as the file says" "$(ctl OverallRow checked)$(ctl RaiseNarrowTexts checked) $(ctl OverallDistance text)" "11 10"
+  P select TextType 3
+  P press OkButton
   finish
   cmp -s "$dir/JWC_TEMP.TXT" "$set_in_window/JWC_TEMP.TXT" || fail "the answers differ: $(diff \
     <(tr -d '\r' <"$set_in_window/JWC_TEMP.TXT") <(tr -d '\r' <"$dir/JWC_TEMP.TXT") | head -5 | tr '\n' ' ')"
   cmp -s "$dir/$name.pre" "$set_in_window/$name.pre" || fail "$name.pre was rewritten"
+done
+
+# ---- Angle and arc length: the dialog, and one answer with the pane open and closed ----
+# The vertex or centre, points on the legs at 0 and 90 degrees, the dimension arc beyond
+# them (radius 50): extension lines along both legs, the arc round the vertex.
+angular=(
+  "angdim|Vemra－角度寸法線の作図|AsDimEntity GroupThousands|度|度分秒|1||cp 90°"
+  "arcdim|Vemra－弧長寸法線の作図|AsDimEntity|mm|ｍ|0|⌒|cs ⌒47.124"
+)
+for command in "${angular[@]}"; do
+  IFS='|' read -r name caption disabled unit0 unit1 unitbox prefix want <<<"$command"
+  use_command "$name" "$caption"
+  answers=()
+  for pane in closed open; do
+    new_case "$name: caption, disabled controls, units, first run, Label3; OK with the pane $pane" \
+      "$name 角 $pane" "0 0" "30 0" "0 30" "30 40"
+    [[ $pane == open ]] && printf '\xef\xbb\xbf1\r\n' >"$dir/$name.pre"
+    launch
+    want_pane=$([[ $pane == open ]] && echo true || echo false)
+    for _ in $(seq 30); do [[ $(pane_visible) == "$want_pane" ]] && break; sleep 0.1; done
+    expect "pane visible" "$(pane_visible)" "$want_pane"
+    if [[ $pane == closed ]]; then
+      expect "caption" "$(P window | jq -r .text)" "$caption"
+      load_list
+      off=""
+      for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
+        (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
+      done
+      expect "disabled controls" "$off" "$disabled "
+      expect "unit items" "$(ctl UnitMm text) $(ctl UnitM text)" "$unit0 $unit1"
+      expect "unit box on a first run" "$(ctl AddUnit checked)" "$unitbox"
+      expect "prefix on a first run" "$(ctl Prefix text)" "$prefix"
+      expect "TextGapLabel" "$(ctl TextGapLabel text)" "寸法値と寸法線との距離"
+    fi
+    P select TextType 1
+    P press OkButton
+    finish
+    cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+    expect "value texts" "$(answer_text | grep -E '^c[a-z] .*"' | sed 's/^\(c[a-z]\) .*"/\1 /')" "$want"
+    expect "the arc" "$(answer_text | grep '^ci ')" "ci 0 0 50 0 90.0000000000001 1 0"
+    answers+=("$dir/JWC_TEMP.TXT")
+  done
+  case_begin "$name: the answer is the same with the pane open and closed"
+  cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
+    <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
 done
 
 e2e_summary "family e2e"

@@ -45,7 +45,7 @@ if [[ -z "$(Pt 10 window)" ]]; then
   fail "the dialog does not answer within 10 s after opening (the pane's drawing is unbounded)"
 else
   expect "pane open" "$(Pt 5 pane | jq -r .visible)" true
-  Pt 5 press 1 >/dev/null
+  Pt 5 press OkButton >/dev/null
   # OK either writes the dimension or refuses one the host could not read, with its box.
   box=$(Pt 5 msgbox 2)
   if [[ -n "$box" && "$(jq -r '.text // empty' <<<"$box")" != "" ]]; then
@@ -67,14 +67,14 @@ fi
 # files will hold at once, and the settings file keeps its 31 lines, each in place.
 new_case "a line break pasted into the prefix: 31 lines, every setting in place" "改行 貼り付け"
 launch
-P select 102 1
-P settext 106 $'a\rb'
-P settext 107 $'x\r\ny\t'
+P select TextType 1
+P settext Prefix $'a\rb'
+P settext Suffix $'x\r\ny\t'
 P list >"$dir/controls.json"
-expect "prefix shown" "$(jq -r 'select(.id == 106) | .text' "$dir/controls.json")" "a b"
-expect "suffix shown" "$(jq -r 'select(.id == 107) | .text' "$dir/controls.json")" "x y "
+expect "prefix shown" "$(jq -r 'select(.name == "Prefix") | .text' "$dir/controls.json")" "a b"
+expect "suffix shown" "$(jq -r 'select(.name == "Suffix") | .text' "$dir/controls.json")" "x y "
 rm "$dir/controls.json"
-P press 1
+P press OkButton
 finish
 if [[ -e "$dir/hdim.dat" ]]; then
   expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
@@ -90,18 +90,18 @@ grep -q '"a b3640x y' "$dir/JWC_TEMP.TXT" || fail "the value text is not \"a b36
 # with the field's caption and the focus put on it, and the pane shows the same.
 new_case "full-width numbers read, a unit refused with the field's caption" "全角 数字"
 launch
-P select 102 1
-P settext 109 "２"
-P settext 110 "０．５ "
-P settext 108 "2mm"
-P press 1
+P select TextType 1
+P settext ExtGap "２"
+P settext ExtOver "０．５ "
+P settext TextGap "2mm"
+P press OkButton
 box=$(P msgbox 10)
 expect "message" "$(jq -r .text <<<"$box")" "寸法値と水平線との距離に数値を入力して下さい"
 P msgbox-ok
-for _ in $(seq 20); do [[ "$(P focus)" == 108 ]] && break; sleep 0.1; done
-expect "focus" "$(P focus)" 108
-P settext 108 "　１　"
-P press 1
+for _ in $(seq 20); do [[ "$(P focus | jq -r .)" == TextGap ]] && break; sleep 0.1; done
+expect "focus" "$(P focus | jq -r .)" TextGap
+P settext TextGap "　１　"
+P press OkButton
 finish
 if [[ -e "$dir/hdim.dat" ]]; then
   # The texts as typed, the numbers as read: extension lines from 2 to 0.5 past the line.

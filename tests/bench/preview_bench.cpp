@@ -16,14 +16,18 @@
 namespace {
 
 // The host at 1:50 with ten text types, measuring 3640 across (or, as a chain, a row
-// of 98 spans through points 4 to 99, each span step long); selected entities as a user
-// picks them before starting the command.
-std::string HostFile(bool chain, int step) {
+// of 98 spans through points 4 to 99, each span step long; as an angle, between the legs
+// through points 2 and 3, the arc through point 4); selected entities as a user picks them
+// before starting the command.
+std::string HostFile(int64_t variant) {
+    const bool chain = variant == 2 || variant == 4;
+    const int step = variant == 4 ? 100 : 3640;
     std::string s =
         "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\n"
         "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\n"
         "hcd 0 0 0.5 0 0 0 0 0 0 0\r\nhcc 2 2 2 2 2 2 2 2 2 2\r\n"
         "lg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\nhp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n";
+    if (variant == 3) s += "hp4 2600 900\r\n";
     if (chain)
         for (int k = 4; k <= 99; ++k) s += "hp" + std::to_string(k) + " " + std::to_string(step * (k - 2)) + " 0\r\n";
     for (int i = 0; i < 1000; ++i) s += std::to_string(i) + " 0 " + std::to_string(i) + " 1000\r\n";
@@ -32,11 +36,9 @@ std::string HostFile(bool chain, int step) {
 
 struct TShownForm {
     TTempFolder Dir;
-    TDimDialog Form{nullptr};
-    explicit TShownForm(int64_t variant) {
-        // Spans of 100 under texts 225 long: every one narrow, its text raised into a row
-        // among up to three.
-        WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile(variant >= 2, variant == 3 ? 100 : 3640));
+    TDimDialog Form;
+    explicit TShownForm(int64_t variant) : Form(nullptr, variant == 3 ? TDimKind::Angle : TDimKind::Horizontal) {
+        WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile(variant));
         Form.Show(Dir.Exe());
         Form.TextType.ItemIndex = 0;
         if (variant == 1) {  // one dimension entity, markers, every part of the value text
@@ -47,13 +49,15 @@ struct TShownForm {
             Form.Prefix.Text = u"W=";
         }
         if (variant == 2) Form.StartMark.ItemIndex = Form.EndMark.ItemIndex = 7;  // dots shared at inner points
-        if (variant == 3) Form.RaiseNarrowTexts.Checked = Form.OverallRow.Checked = true;
+        // Spans of 100 under texts 225 long: every one narrow, its text raised into a row
+        // among up to three.
+        if (variant == 4) Form.RaiseNarrowTexts.Checked = Form.OverallRow.Checked = true;
     }
 };
 
 // What a keystroke costs before painting: a single span (0), one with every part of the
-// value text (1), a chain of 99 points (2), the same with 98 narrow spans, their texts
-// raised, and the overall row (3).
+// value text (1), a chain of 99 points (2), an angle, its arc drawn as the host draws it (3),
+// the chain with 98 narrow spans, their texts raised, and the overall row (4).
 void BM_PreviewRedraw(benchmark::State& state) {
     TShownForm shown(state.range(0));
     TPreviewMaker maker;
@@ -78,7 +82,7 @@ void BM_ConstructionOnly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

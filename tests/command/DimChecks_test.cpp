@@ -129,6 +129,8 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark},
         {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark},
         {TDimKind::Aligned, &TDimState::ExtOver, u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver},
+        {TDimKind::Angle, &TDimState::TextGap, u"寸法値と寸法線との距離に数値を入力して下さい", C::TextGap},
+        {TDimKind::ArcLength, &TDimState::ExtGap, u"計測点と寸法補助線の距離に数値を入力して下さい", C::ExtGap},
         // Out of range, not only no number.
         {TDimKind::Horizontal, &TDimState::ExtGap, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap, u"-1"},
         {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark, u"-1"},

@@ -132,7 +132,9 @@ TEST(ControlTable, ControlsInUsePerKind) {
                 {TDimKind::Vertical, {}},
                 {TDimKind::Aligned, {}},
                 {TDimKind::Radius, radius},
-                {TDimKind::Diameter, circular}};
+                {TDimKind::Diameter, circular},
+                {TDimKind::Angle, {C::GroupThousands, C::AsDimEntity}},
+                {TDimKind::ArcLength, {C::AsDimEntity}}};
     for (const auto& r : rows) {
         std::set<C> got;
         for (const TControlDef& d : DimControls())
@@ -156,18 +158,16 @@ TEST(ControlTable, PreLinesAreUnique) {
 }
 
 // The strip of the linear commands' own options is left out where it does nothing: the
-// radius and diameter. Every other control shows for every kind.
+// radius, diameter, angle and arc length. Every other control shows for every kind.
 TEST(ControlTable, ControlsShownPerKind) {
     using C = TControlId;
     const std::set<C> strip = {C::OverallDistanceUnit, C::OverallRow, C::OverallDistance, C::RaiseNarrowTexts};
     const struct {
         TDimKind kind;
         std::set<C> hidden;
-    } rows[] = {{TDimKind::Horizontal, {}},
-                {TDimKind::Vertical, {}},
-                {TDimKind::Aligned, {}},
-                {TDimKind::Radius, strip},
-                {TDimKind::Diameter, strip}};
+    } rows[] = {{TDimKind::Horizontal, {}},  {TDimKind::Vertical, {}},    {TDimKind::Aligned, {}},
+                {TDimKind::Radius, strip},   {TDimKind::Diameter, strip}, {TDimKind::Angle, strip},
+                {TDimKind::ArcLength, strip}};
     for (const auto& r : rows) {
         std::set<C> got;
         for (const TControlDef& d : DimControls())

@@ -32,18 +32,22 @@ TEST(DialogDefaults, ListItems) {
 }
 
 // Each command's own caption (also its message boxes' title) and what its text distance
-// is measured from, and the radius's and diameter's own prefix on a first run; nothing
-// else of the dialog differs.
+// is measured from, the radius's, diameter's and arc length's own prefix and the angle's
+// unit box on a first run, the angle's units; nothing else of the dialog differs.
 TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
     struct {
         TDimKind kind;
         std::u16string title, label3, prefix;
+        bool addUnit = false;
+        std::u16string units = u"mm ｍ";
     } rows[] = {
         {TDimKind::Horizontal, u"Vemra－水平寸法線の作図", u"寸法値と水平線との距離", u""},
         {TDimKind::Vertical, u"Vemra－垂直寸法線の作図", u"寸法値と垂直線との距離", u""},
         {TDimKind::Aligned, u"Vemra－斜め寸法線の作図", u"寸法値と寸法線との距離", u""},
         {TDimKind::Radius, u"Vemra－半径寸法線の作図", u"寸法値と寸法線との距離", u"R"},
         {TDimKind::Diameter, u"Vemra－直径寸法線の作図", u"寸法値と寸法線との距離", u"φ"},
+        {TDimKind::Angle, u"Vemra－角度寸法線の作図", u"寸法値と寸法線との距離", u"", true, u"度 度分秒"},
+        {TDimKind::ArcLength, u"Vemra－弧長寸法線の作図", u"寸法値と寸法線との距離", u"⌒"},
     };
     const TDimDialog horizontal(nullptr);
     for (const auto& r : rows) {
@@ -54,6 +58,9 @@ TEST(DialogDefaults, CaptionAndLabel3PerCommand) {
         EXPECT_EQ(f.StartMark.Items, horizontal.StartMark.Items);
         EXPECT_EQ(f.TextGap.Text, horizontal.TextGap.Text);
         EXPECT_EQ(f.Prefix.Text, r.prefix) << "row " << &r - rows;
+        EXPECT_EQ(f.AddUnit.Checked, r.addUnit) << "row " << &r - rows;
+        EXPECT_EQ(std::u16string(ControlCaption(C::UnitMm, r.kind)) + u" " + ControlCaption(C::UnitM, r.kind), r.units)
+            << "row " << &r - rows;
     }
 }
 

@@ -27,6 +27,8 @@ bool MeasureFits(const TDimKindRow& row) {
         case TDimMeasure::Distance: return row.Geometry == TDimGeometry::Linear && row.TextKind == 2;
         case TDimMeasure::Radius: return row.Geometry == TDimGeometry::Circular && row.TextKind == 3;
         case TDimMeasure::Diameter: return row.Geometry == TDimGeometry::Circular && row.TextKind == 4;
+        case TDimMeasure::Angle: return row.Geometry == TDimGeometry::Angular && row.TextKind == 5;
+        case TDimMeasure::ArcLength: return row.Geometry == TDimGeometry::Angular && row.TextKind == 2;
     }
     return false;
 }

@@ -61,6 +61,11 @@ void ExpectSameAsAnswer(const TPreview& p, const TDrawList& answer) {
         SCOPED_TRACE("item " + std::to_string(i));
         EXPECT_STREQ(shown[i].Class, answer.Items[i].Class);
         EXPECT_EQ(shown[i].Text, answer.Items[i].Text);
+        EXPECT_EQ(shown[i].Font, answer.Items[i].Font);
+        EXPECT_EQ(shown[i].Height, answer.Items[i].Height);
+        EXPECT_EQ(shown[i].Stroke, answer.Items[i].Stroke);
+        EXPECT_EQ(shown[i].Fill, answer.Items[i].Fill);
+        EXPECT_EQ(shown[i].Ltp, answer.Items[i].Ltp);
         ASSERT_EQ(shown[i].P.size(), answer.Items[i].P.size());
         for (size_t k = 0; k < shown[i].P.size(); ++k) {
             EXPECT_EQ(shown[i].P[k].x, answer.Items[i].P[k].x);
@@ -166,11 +171,11 @@ TEST_F(PreviewTest, EachCommandPreviewsItsOwnAnswer) {
     }
 }
 
-// A chain and a radius draw what OK writes; the closer look, four text heights each way
-// (text type 3: 3 mm at 1:50), shows the shortest span whole where it fits with its text
-// (the vertical chain's first, the radius), else the inner point it ends at (the foot of
-// point 2 on the line through point 3).
-TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
+// A chain, a radius, an angle and an arc length draw what OK writes; the closer look, four
+// text heights each way (text type 3: 3 mm at 1:50), shows the shortest span whole where it
+// fits with its text (the vertical chain's first, the radius), else the inner point it ends
+// at (the foot of point 2 on the line through point 3); an angle's, its arc's middle.
+TEST_F(PreviewTest, ChainsCirclesAndAnglesWithTheirCloserLook) {
     const struct {
         TDimKind kind;
         const char* points;
@@ -183,6 +188,8 @@ TEST_F(PreviewTest, ChainsAndCirclesWithTheirCloserLook) {
         {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 150, 200, u"500"},
         {TDimKind::Horizontal, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 -500\r\nhp4 3400 0\r\nhp5 9000 0\r\n", 3200, -500,
          u"3000\u3000400\u30005600"},
+        {TDimKind::Angle, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 2000 2000\r\n", 2000, 2000, u"90°"},
+        {TDimKind::ArcLength, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 -1000 1000\r\n", -1000, -1000, u"14137.167"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.points);
@@ -286,6 +293,33 @@ TEST_F(PreviewTest, CircleBehindRadiusAndDiameter) {
             const double cx = fit.X(100), cy = fit.Y(200), r = 500 * fit.PxPerUnit;
             EXPECT_TRUE(cx - r < 0 || cx + r > 308 || cy - r < 0 || cy + r > 373) << "past the pane";
         }
+    }
+}
+
+// The host's file sets every part of its state the pane copies (axis angle, scales,
+// sheet, text types, colour table, current attributes and font, layer names, the
+// indicated points) and ends with selected entities of other attributes: for each
+// command, the pane draws what OK's answer draws.
+TEST_F(PreviewTest, EveryPartOfTheHostsStateReachesThePane) {
+    const std::string host = kUtf8Mark +
+                             "file=C:\\jww\\図面.jww\r\nhk 30\r\n"
+                             "hs 50 20 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhzs 420 297\r\n"
+                             "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3.5 4 5 6 7 8 9 10\r\n"
+                             "hcd 0 0 0.5 0 0 0 0 0 0 0\r\nhcc 3 4 5 6 7 8 9 1 2 3\r\n"
+                             "hrgb 255 0 0 0 255 0 0 0 255 128 128 128\r\nhn 0 0 1000 1000\r\nbz\r\n"
+                             "lg1\r\nlgn外構\r\nly4\r\nlyn寸法\r\nlc5\r\nlt2\r\nlw3\r\ncn4\r\ncn\"$Arial\r\npn6\r\n"
+                             "hp1 0 0\r\nhp2 3000 1000\r\nhp3 500 1500\r\n"
+                             "lc9\r\nlt5\r\nlw7\r\ncn0 1 1 0 3\r\n0 0 10 10\r\nch 0 0 1 0 \"selected\r\n";
+    for (TDimKind kind :
+         {TDimKind::Horizontal, TDimKind::Vertical, TDimKind::Aligned, TDimKind::Radius, TDimKind::Diameter}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPreviewRun run(host, kind);
+        run.Form.StartMark.ItemIndex = 7;
+        run.Form.Suffix.Text = u"⌀";  // a "?" unless the answer is UTF-8, as the host's file is
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        EXPECT_NE(p.ValueText.find(u"⌀"), std::u16string::npos);
+        ExpectSameAsAnswer(p, run.AnswerList());
     }
 }
 

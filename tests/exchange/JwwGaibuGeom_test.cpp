@@ -265,11 +265,12 @@ TEST(GeomCommands, PendingPolylineGrowsOneEntryPerSegment) {
     EXPECT_TRUE(jg.t_PLine.empty());
 }
 
-// Values that are not numbers still give a line the host can skip; no crash.
-TEST(GeomCommands, NonFiniteValuesAreWritten) {
+// Values that are not finite numbers place nothing the host can draw: no line (every
+// command and position: NonFinite_test.cpp).
+TEST(GeomCommands, NonFiniteValuesWriteNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     RunCalls({
-        {"infinite end", [&](TJGdata& j) { j.S_Line(0, 0, inf, -inf); }, {u"0 0 INF -INF"}},
-        {"not a number", [](TJGdata& j) { j.S_Circle(std::nan(""), 0, 1); }, {u"ci NAN 0 1"}},
+        {"infinite end", [&](TJGdata& j) { j.S_Line(0, 0, inf, -inf); }, {}},
+        {"not a number", [](TJGdata& j) { j.S_Circle(std::nan(""), 0, 1); }, {}},
     });
 }

@@ -160,6 +160,10 @@ TEST_F(PrepareTest, AnyNumberOfIndicatedPointsInNumberOrder) {
         // A radius or diameter command reads points 1 and 2 only.
         {{u"--p1", u"10,20", u"--p2", u"-5.5,1e3", u"--points", u"2"}, 2, "hp1 10 20\r\nhp2 -5.5 1000\r\n"},
         {{u"--points", u"1"}, 1, "hp1 0 0\r\n"},
+        // An angle or arc-length command reads four: the vertex, a point on each leg, the arc.
+        {{u"--p1", u"0,0", u"--p2", u"3000,0", u"--p3", u"1500,2600", u"--p4", u"1800,1000"},
+         4,
+         "hp1 0 0\r\nhp2 3000 0\r\nhp3 1500 2600\r\nhp4 1800 1000\r\n"},
         {{u"--p5", u"5,-5", u"--p4", u"4,0.25"},
          5,
          "hp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\nhp4 4 0.25\r\nhp5 5 -5\r\n"},

@@ -113,13 +113,14 @@ TEST_F(RenderTest, TextsTakeTypeSizesTimesGroupScale) {
     EXPECT_DOUBLE_EQ(texts[2].Num("y"), -(200 - 75));
 }
 
-// A radius value ("cr", text kind 3) and a diameter value ("co", kind 4) are drawn as
-// a dimension's value text ("cs", kind 2) is: same size, spacing, colour, base point
-// and direction from the same values.
-TEST_F(RenderTest, RadiusAndDiameterTextsAreDrawnAsValueTexts) {
-    auto texts =
-        OfClass(Render("lg0\ncn3\ncc4\ncs 100 200 0 5 \"R25\ncr 100 200 0 5 \"R25\nco 100 200 0 5 \"R25\n"), "text");
-    ASSERT_EQ(texts.size(), 3u);
+// A radius value ("cr", text kind 3), a diameter value ("co", kind 4) and an angle ("cp",
+// kind 5) are drawn as a dimension's value text ("cs", kind 2) is: same size, spacing,
+// colour, base point and direction from the same values.
+TEST_F(RenderTest, RadiusDiameterAndAngleTextsAreDrawnAsValueTexts) {
+    auto texts = OfClass(Render("lg0\ncn3\ncc4\ncs 100 200 0 5 \"R25\ncr 100 200 0 5 \"R25\nco 100 200 0 5 \"R25\n"
+                                "cp 100 200 0 5 \"R25\n"),
+                         "text");
+    ASSERT_EQ(texts.size(), 4u);
     // Type 3 in group 0: 3 mm x 50 high, three half-width characters of (3 + 0.5) / 2 mm
     // x 50; reading upwards, base point 4 (centre, middle) puts the start half the run
     // back along y and half the height to the right.
@@ -130,8 +131,8 @@ TEST_F(RenderTest, RadiusAndDiameterTextsAreDrawnAsValueTexts) {
     EXPECT_DOUBLE_EQ(texts[0].Num("y"), -(200 - 131.25));
     EXPECT_EQ(Numbers(texts[0].At("transform")), (std::vector<double>{-90, 175, -68.75}));
     EXPECT_EQ(texts[0].At("fill"), "#000000");
-    for (size_t k : {1u, 2u}) {
-        SCOPED_TRACE(k == 1 ? "cr" : "co");
+    for (size_t k : {1u, 2u, 3u}) {
+        SCOPED_TRACE(k == 1 ? "cr" : k == 2 ? "co" : "cp");
         EXPECT_EQ(texts[k].attr, texts[0].attr);
         EXPECT_EQ(texts[k].text, texts[0].text);
     }
@@ -261,7 +262,7 @@ TEST_F(RenderTest, InputMarksIndicatedPointsAndIsNotDrawnItself) {
 TEST_F(RenderTest, PictureIsFittedToItsContentsWithMarginAndGrid) {
     auto all = Render("0 0 1000 0\n0 0 0 400\n", false);
     ASSERT_FALSE(all.empty());
-    std::vector<double> vb = Numbers(all[0].At("viewBox"));
+    std::vector<double> vb = ViewInDrawingUnits(all);
     ASSERT_EQ(vb.size(), 4u);
     // Contents span x 0..1000 and SVG y -400..0, strictly inside the view.
     EXPECT_LT(vb[0], 0);
@@ -356,5 +357,40 @@ TEST_F(RenderTest, ExtremeNumbersStillGiveAFinitePicture) {
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(lower.find("nan"), std::string::npos) << answer;
         EXPECT_EQ(lower.find("inf"), std::string::npos) << answer;
+    }
+}
+
+// Drawings whose extent is more than a double holds (from -1e308 to 1e308): the picture
+// is fitted to every part of them, every number in it finite, as in the dialog's pane.
+TEST_F(RenderTest, ExtentsBeyondADoubleFitThePicture) {
+    const char* rows[] = {
+        "-1e308 0 1e308 0\n",
+        "-1e308 -1e308 1e308 1e308\n",
+        "1.7e308 0 1.7e308 1\n-1.7e308 -1.7e308 -1.7e308 -1.6e308\n",
+        "0 -1e308 0 1e308\n5 5 6 6\n",
+        "lg0\n-1e308 5 1e308 5\npt 0 0 1 0 7\n",
+    };
+    for (const char* answer : rows) {
+        SCOPED_TRACE(answer);
+        auto all = Render(answer, false);
+        ASSERT_FALSE(all.empty());
+        const std::vector<double> vb = Numbers(all[0].At("viewBox"));
+        ASSERT_EQ(vb.size(), 4u);
+        const TSvgFit fit = FitOf(all);
+        for (double v : {vb[2], vb[3], fit.s, fit.e, fit.f}) EXPECT_TRUE(std::isfinite(v)) << v;
+        EXPECT_GT(fit.s, 0);
+        // Both ends of every line inside the picture.
+        const auto lines = OfClass(all, "line");
+        ASSERT_FALSE(lines.empty());
+        for (const TSvgElem& l : lines) {
+            for (const char* end : {"1", "2"}) {
+                const double x = fit.X(l.Num(std::string("x") + end)), y = fit.Y(l.Num(std::string("y") + end));
+                EXPECT_TRUE(x >= vb[0] && x <= vb[0] + vb[2] && y >= vb[1] && y <= vb[1] + vb[3]) << x << "," << y;
+            }
+        }
+        std::string lower = svg;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("nan"), std::string::npos);
+        EXPECT_EQ(lower.find("inf"), std::string::npos);
     }
 }

@@ -63,3 +63,32 @@ inline std::vector<double> Numbers(const std::string& text) {
         v.push_back(std::strtod(it->str().c_str(), nullptr));
     return v;
 }
+
+// The fit of the drawing's groups (their transform "matrix(s 0 0 s e f)"; none is
+// s = 1, e = f = 0): a drawing unit (x, y) of the SVG lies at (s x + e, s y + f) of the
+// picture's viewBox.
+struct TSvgFit {
+    double s = 1, e = 0, f = 0;
+    double X(double x) const { return s * x + e; }
+    double Y(double y) const { return s * y + f; }
+};
+
+inline TSvgFit FitOf(const std::vector<TSvgElem>& all) {
+    for (const TSvgElem& g : OfClass(all, "entities")) {
+        const std::vector<double> m = Numbers(g.At("transform"));
+        if (m.size() == 6 && m[1] == 0 && m[2] == 0 && m[0] == m[3]) return {m[0], m[4], m[5]};
+        if (!m.empty()) return {0, 0, 0};  // a transform of another form
+    }
+    return {};
+}
+
+// What the picture (its viewBox) shows, in the drawing units of the SVG: x, y, width,
+// height.
+inline std::vector<double> ViewInDrawingUnits(const std::vector<TSvgElem>& all) {
+    if (all.empty()) return {};
+    const std::vector<double> vb = Numbers(all[0].At("viewBox"));
+    const TSvgFit fit = FitOf(all);
+    if (vb.size() != 4 || fit.s == 0) return {};
+    const double x0 = (vb[0] - fit.e) / fit.s, y0 = (vb[1] - fit.f) / fit.s;
+    return {x0, y0, vb[2] / fit.s, vb[3] / fit.s};
+}

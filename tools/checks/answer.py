@@ -1,7 +1,7 @@
 # A command's answer after OK: the host's file rewritten (code page 932, CR LF) with the
 # current layer, the given lines as lines of four numbers (either way round), the value
-# texts on lines of the given kind ("cs" a dimension value, "cr" a radius value, "co" a
-# diameter value), exactly those and in that order; with --side, every value text on the
+# texts on lines of the given kind ("cs" a dimension value or arc length, "cr" a radius value, "co" a
+# diameter value, "cp" an angle), exactly those and in that order; with --side, every value text on the
 # far side of a line from a point (a linear dimension's value away from the measured
 # points); the settings saved.
 # Usage: python3 tools/checks/answer.py ANSWER HOST_FILE SETTINGS KEY VALUES [--side "X1 Y1 X2 Y2 PX PY"] LINE...

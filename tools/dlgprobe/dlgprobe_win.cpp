@@ -1,23 +1,25 @@
 // dlgprobe: looks at and drives hdim.exe's dialog from outside, for the end-to-end
-// tests under Wine. It finds the dialog by its caption and prints JSON lines.
+// tests under Wine. It finds the dialog by its caption and prints JSON lines. A control
+// is named as the dialog's control table names it (command/DimControls.h: StartMark,
+// TextGapLabel, OkButton, ...; the panels SettingsPanel and ButtonBar).
 //
 // Usage: dlgprobe [--title TEXT] COMMAND [ARGS]
 //   wait [SECONDS]        wait until the dialog is visible (exit 1 on time-out)
 //   gone [SECONDS]        wait until the dialog and its message boxes are gone
 //   window                the dialog itself: class, caption, styles, rectangles
-//   list                  every control: id, parent id, class, text, place inside
-//                         its parent, styles, items, selection, dropped-down list
+//   list                  every control: name, id, parent's name, class, text, place
+//                         inside its parent, styles, items, selection, dropped-down list
 //                         height, check state, limit
-//   taborder              the ids that Tab visits, from the first
-//   focus                 the id of the control with the input focus
-//   settext ID TEXT       set an edit's text
-//   select ID INDEX       select a list item (-1: none), reported to the dialog as a choice
-//   check ID 0|1          set a check box or radio button, reported to the dialog as a click
+//   taborder              the names of the controls that Tab visits, from the first
+//   focus                 the name of the control with the input focus
+//   settext NAME TEXT     set an edit's text
+//   select NAME INDEX     select a list item (-1: none), reported to the dialog as a choice
+//   check NAME 0|1        set a check box or radio button, reported to the dialog as a click
 //   pane                  the preview pane: shown or not, place, and its pixels summed up
 //                         (hash, how many are not white, how many in the message colour)
-//   retype ID A B N       set an edit's text to A and B in turn, N times each: the time
+//   retype NAME A B N     set an edit's text to A and B in turn, N times each: the time
 //                         each change takes until the dialog has handled (and painted) it
-//   press ID              click a button
+//   press NAME            click a button
 //   msgbox [SECONDS]      wait for a message box; print its text, icon and buttons
 //   msgbox-ok             press the message box's OK button
 //   sysclose              close the dialog as its close box does
@@ -29,7 +31,32 @@
 #include <string>
 #include <vector>
 
+#include "DimControls.h"
+
 namespace {
+
+// Every control and panel by its name in the control table.
+struct TNamed {
+    const wchar_t* name;
+    int id;
+};
+#define DLGPROBE_NAMED(name, id, ...) TNamed{L"" #name, id},
+const TNamed kNamed[] = {DIM_CONTROLS(DLGPROBE_NAMED) DIM_PANELS(DLGPROBE_NAMED)};
+#undef DLGPROBE_NAMED
+
+// "" for a window the table does not name (the dialog itself, the preview pane).
+std::wstring NameOf(int id) {
+    for (const TNamed& n : kNamed)
+        if (n.id == id) return n.name;
+    return L"";
+}
+
+// 0 for a name the table does not give (0 is no control's id).
+int IdOf(const std::wstring& name) {
+    for (const TNamed& n : kNamed)
+        if (name == n.name) return n.id;
+    return 0;
+}
 
 std::wstring gTitle = L"Vemra－水平寸法線の作図";
 
@@ -144,12 +171,13 @@ std::wstring Describe(HWND h, HWND form) {
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rc), 2);
     const std::wstring cls = ClassOf(h);
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
-    std::wstring line = L"{\"id\":" + Num(GetDlgCtrlID(h)) + L",\"parent\":" +
-                        Num(parent == form ? 0 : GetDlgCtrlID(parent)) + L",\"class\":" + Json(cls) + L",\"text\":" +
-                        Json(TextOf(h)) + L",\"x\":" + Num(rc.left) + L",\"y\":" + Num(rc.top) + L",\"w\":" +
-                        Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) + L",\"style\":" + Hex(style) +
-                        L",\"exstyle\":" + Hex(static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE))) +
-                        L",\"visible\":" + (IsWindowVisible(h) ? L"true" : L"false");
+    std::wstring line = L"{\"name\":" + Json(NameOf(GetDlgCtrlID(h))) + L",\"id\":" + Num(GetDlgCtrlID(h)) +
+                        L",\"parent\":" + Json(parent == form ? L"" : NameOf(GetDlgCtrlID(parent))) + L",\"class\":" +
+                        Json(cls) + L",\"text\":" + Json(TextOf(h)) + L",\"x\":" + Num(rc.left) + L",\"y\":" +
+                        Num(rc.top) + L",\"w\":" + Num(rc.right - rc.left) + L",\"h\":" + Num(rc.bottom - rc.top) +
+                        L",\"style\":" + Hex(style) + L",\"exstyle\":" +
+                        Hex(static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE))) + L",\"visible\":" +
+                        (IsWindowVisible(h) ? L"true" : L"false");
     if (lstrcmpiW(cls.c_str(), L"ComboBox") == 0) {
         line += L",\"items\":[";
         const auto count = SendMessageW(h, CB_GETCOUNT, 0, 0);
@@ -206,7 +234,7 @@ int TabOrder(HWND form) {
     HWND first = GetNextDlgTabItem(form, nullptr, FALSE);
     HWND h = first;
     for (int n = 0; h && n < 100; ++n) {
-        line += (n ? L"," : L"") + Num(GetDlgCtrlID(h));
+        line += (n ? L"," : L"") + Json(NameOf(GetDlgCtrlID(h)));
         h = GetNextDlgTabItem(form, h, FALSE);
         if (h == first) break;
     }
@@ -222,7 +250,7 @@ int Focus(HWND form) {
         Out(L"null");
         return 1;
     }
-    Out(Num(GetDlgCtrlID(info.hwndFocus)));
+    Out(Json(NameOf(GetDlgCtrlID(info.hwndFocus))));
     return 0;
 }
 
@@ -396,8 +424,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (cmd == L"focus") return Focus(form);
     if (cmd == L"pane") return Pane(form);
-    if (args.size() < 2) return Fail(L"missing control id");
-    HWND h = Control(form, _wtoi(args[1].c_str()));
+    if (args.size() < 2) return Fail(L"missing control name");
+    const int named = IdOf(args[1]);
+    HWND h = named ? Control(form, named) : nullptr;
     if (!h) return Fail(L"no control " + args[1]);
     if (cmd == L"press") {
         PostMessageW(h, BM_CLICK, 0, 0);  // posted: a message box it opens must not block us
@@ -423,7 +452,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (cmd == L"retype") {
-        if (args.size() < 5) return Fail(L"retype ID A B N");
+        if (args.size() < 5) return Fail(L"retype NAME A B N");
         return Retype(h, args[2], args[3], std::max(1, _wtoi(args[4].c_str())));
     }
     return Fail(L"unknown command " + cmd);

@@ -1,7 +1,8 @@
 // jwhost render: draws the command's answer as the host would draw it, as SVG, from
 // the drawing list of the exchange library (JwwGaibuDraw), as the dialog's preview does.
 // Drawing units are placed in the SVG with y turned down (X = x, Y = -y), so a
-// coordinate of the answer can be found in the picture as it stands. Every element
+// coordinate of the answer can be found in the picture as it stands; the groups that
+// hold them carry the fit into the picture's pixels as their transform. Every element
 // carries a class naming the entity it draws (line, circle, arc, text, marker,
 // point, solid, dim, dim-text, block, ipoint, grid).
 #include <algorithm>
@@ -180,88 +181,93 @@ struct TSvgWriter {
     }
 };
 
+// The picture's margin on every side, as a share of its longer side.
+constexpr double kMarginShare = 0.07;
+
+// The picture: its size in pixels and the drawing fitted into it by the fit the
+// dialog's pane uses (FitDrawList). The longer side is longPx; the other follows the
+// drawing's proportions, at least a quarter of the longer, so that a line along one
+// axis still gets a picture of some height.
+struct TPicture {
+    double w = 0, h = 0;
+    TDrawFit fit;
+};
+
+static TPicture FitPicture(const TDrawList& list, double longPx) {
+    const double margin = std::round(longPx * kMarginShare), inner = longPx - 2 * margin;
+    // The proportions, in pixels of a square picture: what the drawing covers there
+    // is within the picture, however far apart its parts are.
+    const TDrawFit square = FitDrawList(list, longPx, longPx, margin);
+    const TDrawBox box = DrawExtent(list, 1 / square.PxPerUnit);
+    double across = 0, up = 0;
+    if (!box.Empty()) {
+        across = square.X(box.maxX) - square.X(box.minX);
+        up = square.Y(box.minY) - square.Y(box.maxY);
+    }
+    const double longer = std::max(across, up);
+    const double share = longer > kEps ? std::max(std::min(across, up) / longer, 0.25) : 1.0;
+    const double shorter = std::round(inner * share + 2 * margin);
+    TPicture pic;
+    pic.w = across >= up ? longPx : shorter;
+    pic.h = across >= up ? shorter : longPx;
+    pic.fit = FitDrawList(list, pic.w, pic.h, margin);
+    return pic;
+}
+
+// The drawing's groups place drawing units (X = x, Y = -y) into the picture's pixels.
+static std::string FitTransform(const TDrawFit& fit) {
+    const std::string s = Num(fit.PxPerUnit);
+    return "matrix(" + s + " 0 0 " + s + " " + Num(fit.OffX) + " " + Num(fit.OffY) + ")";
+}
+
 std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) {
-    const double longPx = std::max(opt.LongSidePx, 100);
     const TDrawList list = MakeDrawList(jg, firstEnt, opt.MarkIndicated);
-    // First pass: the extent. Sizes given in pixels (points, indicated-point marks)
-    // depend on the final scale; measure twice so they are counted at their size.
-    double px = 0;
-    TDrawBox box{};
-    for (int32_t pass = 0; pass < 2; ++pass) {
-        box = DrawExtent(list, px);
-        double w = box.maxX - box.minX, h = box.maxY - box.minY;
-        double span = std::max(w, h);
-        if (!std::isfinite(span)) span = 0;
-        if (span <= kEps)
-            span = std::max(std::isfinite(box.minX) ? std::fabs(box.minX) : 0.0, 1.0) * 0.2;  // one point or nothing
-        px = span * 1.2 / longPx;
-    }
-    double w = box.maxX - box.minX, h = box.maxY - box.minY;
-    double cx = (box.minX + box.maxX) / 2, cy = (box.minY + box.maxY) / 2;
-    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(cx) || !std::isfinite(cy)) w = h = cx = cy = 0;
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0, vw = 0, vh = 0;
-    auto frame = [&](double span) {
-        // A line along one axis still gets a picture of some height.
-        double fw = std::max(w, span * 0.25), fh = std::max(h, span * 0.25), margin = span * 0.08;
-        x0 = cx - fw / 2 - margin;
-        x1 = cx + fw / 2 + margin;
-        y0 = cy - fh / 2 - margin;
-        y1 = cy + fh / 2 + margin;
-        vw = x1 - x0;
-        vh = y1 - y0;
-        return vw > 0 && vh > 0 && std::isfinite(vw) && std::isfinite(vh);
-    };
-    double span = std::max(w, h);
-    if (span <= kEps) span = std::max(std::max(std::fabs(cx), std::fabs(cy)), 1.0) * 0.2;  // one point, or nothing
-    // Contents too small to tell apart so far from the origin get a frame that can be.
-    if (!frame(span) && !frame(std::max(std::max(std::fabs(cx), std::fabs(cy)), 1.0) * 1e-6)) {
-        w = h = cx = cy = 0;
-        frame(100);
-    }
-    double unitsPerPx = std::max(vw, vh) / longPx;
-    int32_t widthPx = static_cast<int32_t>(std::lround(vw / unitsPerPx));
-    int32_t heightPx = static_cast<int32_t>(std::lround(vh / unitsPerPx));
+    const TPicture pic = FitPicture(list, std::max(opt.LongSidePx, 100));
+    const TDrawFit& fit = pic.fit;
+    const double unitsPerPx = 1 / fit.PxPerUnit;
+    const std::string w = Num(pic.w), h = Num(pic.h);
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(widthPx) + "\" height=\"" +
-           std::to_string(heightPx) + "\" viewBox=\"" + Num(x0) + " " + Num(-y1) + " " + Num(vw) + " " + Num(vh) +
-           "\">\n";
-    svg += "<rect class=\"background\" x=\"" + Num(x0) + "\" y=\"" + Num(-y1) + "\" width=\"" + Num(vw) +
-           "\" height=\"" + Num(vh) + "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
+           " " + h + "\">\n";
+    svg += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+           "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
 
-    // A light grid at a round spacing, lined up with the drawing's origin.
-    double step = GridStep(std::max(vw, vh));
-    svg += "<g class=\"grid\" stroke=\"#e4e4e4\" shape-rendering=\"crispEdges\" stroke-width=\"" + Num(unitsPerPx) +
-           "\" data-step=\"" + Num(step) + "\">\n";
+    // A light grid at a round spacing of the drawing, lined up with its origin, drawn
+    // in pixels: the drawing units a picture covers may be more than a double holds.
+    const double x0 = -fit.OffX / fit.PxPerUnit, x1 = (pic.w - fit.OffX) / fit.PxPerUnit;
+    const double y0 = (fit.OffY - pic.h) / fit.PxPerUnit, y1 = fit.OffY / fit.PxPerUnit;
+    const double step = GridStep(std::max(pic.w, pic.h) * unitsPerPx);
+    svg += "<g class=\"grid\" stroke=\"#e4e4e4\" shape-rendering=\"crispEdges\" stroke-width=\"1\" data-step=\"" +
+           Num(step) + "\">\n";
     // Counted by an integer: far from the origin, adding the step may not move a double.
     auto gridCount = [step](double lo, double hi, double& first) {
         first = std::ceil(lo / step);
         double n = std::floor(hi / step) - first;
-        return std::isfinite(n) && n >= 0 && n < 1000 ? static_cast<int32_t>(n) + 1 : 0;
+        return std::isfinite(step) && std::isfinite(n) && n >= 0 && n < 1000 ? static_cast<int32_t>(n) + 1 : 0;
     };
     double k0 = 0;
     for (int32_t i = 0, n = gridCount(x0, x1, k0); i < n; ++i) {
-        double gx = (k0 + i) * step;
-        svg +=
-            "<line x1=\"" + Num(gx) + "\" y1=\"" + Num(-y0) + "\" x2=\"" + Num(gx) + "\" y2=\"" + Num(-y1) + "\"/>\n";
+        const std::string gx = Num(fit.X((k0 + i) * step));
+        svg += "<line x1=\"" + gx + "\" y1=\"0\" x2=\"" + gx + "\" y2=\"" + h + "\"/>\n";
     }
     for (int32_t i = 0, n = gridCount(y0, y1, k0); i < n; ++i) {
-        double gy = (k0 + i) * step;
-        svg +=
-            "<line x1=\"" + Num(x0) + "\" y1=\"" + Num(-gy) + "\" x2=\"" + Num(x1) + "\" y2=\"" + Num(-gy) + "\"/>\n";
+        const std::string gy = Num(fit.Y((k0 + i) * step));
+        svg += "<line x1=\"0\" y1=\"" + gy + "\" x2=\"" + w + "\" y2=\"" + gy + "\"/>\n";
     }
     svg += "</g>\n";
 
     TSvgWriter draw;
     draw.px = unitsPerPx;
     draw.All(list, false);
-    svg += "<g class=\"entities\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
+    svg += "<g class=\"entities\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + draw.out + "</g>\n";
     if (opt.MarkIndicated) {
         TSvgWriter marks;
         marks.px = unitsPerPx;
         marks.All(list, true);
-        svg += "<g class=\"ipoints\" stroke-width=\"" + Num(1.5 * unitsPerPx) + "\">\n" + marks.out + "</g>\n";
+        svg += "<g class=\"ipoints\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
+               "\">\n" + marks.out + "</g>\n";
     }
     svg += "</svg>\n";
     return svg;

@@ -9,9 +9,12 @@
 # launch [SECONDS]              start the exe in the case's folder, wait for the dialog
 # finish [SECONDS]              wait for the program to end by itself with exit code 0
 # host_text_types               the host's text types, as every case's file begins
-# load_list                     read the live controls (dlgprobe list) once for ctl
-# ctl ID FIELD                  a control's field from the last load_list: parent class x y
+# load_list                     read the live controls (dlgprobe list) once for ctl; N[ID] is
+#                               the name of the control with window id ID
+# ctl NAME FIELD                a control's field from the last load_list: parent class x y
 #                               w h style sel checked limit items text
+# Controls go by the names of the dialog's control table (command/DimControls.h):
+# StartMark, TextGapLabel, OkButton, ... and the panels SettingsPanel and ButtonBar.
 
 dir="" pid=""
 case_time_limit=60  # seconds before a hung hdim.exe is ended
@@ -60,16 +63,18 @@ finish() {  # [seconds]
 }
 
 # The live controls, read once per look: one jq run, then plain lookups.
-declare -A C
+declare -A C N
 load_list() {
-  local id rest field i names=(parent class x y w h style sel checked limit items text)
-  C=()
-  while IFS=$'\x1f' read -r id rest; do
+  local name id rest field i names=(parent class x y w h style sel checked limit items text)
+  C=() N=()
+  while IFS=$'\x1f' read -r name id rest; do
+    [[ -n "$name" ]] || continue  # a window the control table does not name
+    N[$id]=$name
     IFS=$'\x1f' read -r -a field <<<"$rest"
-    for i in "${!names[@]}"; do C[$id,${names[$i]}]=${field[$i]-}; done
-  done < <(P list | jq -r '[.id, .parent, .class, .x, .y, .w, .h, .style, (.sel // ""), (.checked // ""),
+    for i in "${!names[@]}"; do C[$name,${names[$i]}]=${field[$i]-}; done
+  done < <(P list | jq -r '[.name, .id, .parent, .class, .x, .y, .w, .h, .style, (.sel // ""), (.checked // ""),
             (.limit // ""), (.items // [] | tojson), (.text | tojson | .[1:-1])] | map(tostring) | join("\u001f")')
 }
-ctl() {  # id field; texts keep their line breaks as \r\n
+ctl() {  # name field; texts keep their line breaks as \r\n
   printf '%s' "${C[$1,$2]-}"
 }
