@@ -302,4 +302,25 @@ TEST_F(ShowTest, OkStoresWindowPositionAndSettings) {
     EXPECT_FALSE(form.JG);
 }
 
+// A settings file copied from another command or edited by hand, its start mark out of
+// range: the radius command, which has no start mark (its list is disabled), passes OK,
+// draws and saves, on this run and on the next.
+TEST(ForeignSettings, RadiusPassesOkWithAStartMarkItDoesNotUse) {
+    TTempFolder dir;
+    const std::string host = "cn1\r\nhp1 0 0\r\nhp2 100 0\r\n";
+    WriteBytes(dir.File("hdim.dat"), "50\r\n50\r\n12\r\n0\r\n1\r\n");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        WriteBytes(dir.File("JWC_TEMP.TXT"), host);
+        TFakeWindow window;
+        TDimDialog form(&window, TDimKind::Radius);
+        form.Show(dir.Exe());
+        form.OkClick();
+        EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+        ASSERT_TRUE(form.Confirmed);
+        form.Close();
+        EXPECT_NE(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+    }
+}
+
 }  // namespace
