@@ -8,7 +8,8 @@
 //   19-22  GroupThousands, AddUnit, FullWidth, AsDimEntity          "1" or "0"
 //   23-31  layer group, its scale, axis angle, indicated points 1-3: written, never read
 // Lines 3 to 22 follow the control table (DimControls.h). Written in UTF-8 with the
-// mark, every line ended by CR LF.
+// mark, every line ended by CR LF. A control character read into a text field is the
+// blank it is written as.
 // Beside it hdim.pre remembers whether the preview pane was open: "1" or "0", one line,
 // so that the settings file keeps its lines unchanged for every reader of it.
 #include "DimSettingsFile.h"
@@ -60,7 +61,9 @@ struct TReadLine {
         const int32_t index = std::max(TextToInt(Line), 0);
         box.ItemIndex = index < static_cast<int32_t>(box.Items.size()) ? index : -1;
     }
-    void operator()(TEdit TDimState::*field) const { (State.*field).Text = Line; }  // whole, even beyond the limit
+    // Whole, even beyond the typing limit; a NUL or other control character as the blank it
+    // would be written as (the window would cut the text at a NUL and OK save it so).
+    void operator()(TEdit TDimState::*field) const { (State.*field).Text = BlankControls(Line); }
     void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = TextToInt(Line) != 0; }
     // A radio group always keeps a button: out-of-range indices go to the nearest one.
     void operator()(TRadioGroup TDimState::*field) const {
