@@ -401,6 +401,72 @@ TEST_F(SettingsTest, ControlCharactersReadAsBlanks) {
     }
 }
 
+// A line far longer than any the dialog writes keeps its setting as it was, and so does a
+// line the reader's bound cuts; the others apply. A line is kept up to eight times the
+// longest typing limit (32): 256 units.
+TEST_F(SettingsTest, OverlongLinesKeepTheirSettings) {
+    const std::string u256(256, 'u'), u257(257, 'u');
+    std::string zen256;  // 256 units of three bytes each
+    for (int k = 0; k < 256; ++k) zen256 += "全";
+    std::string every;  // every line of lines 8 to 31 as long as a line is kept, in UTF-8
+    for (int n = 8; n <= 31; ++n) every += zen256 + "\r\n";
+    struct {
+        const char* what;
+        std::string bytes;
+        std::u16string prefix, suffix;
+        int32_t left;
+        std::u16string textGap;
+    } rows[] = {
+        {"256 units", WithFieldLines(u256, "s", "1"), Utf8ToUtf16(u256), u"s", 1, u"1"},
+        {"257 units", WithFieldLines(u257, "s", "1"), u"", u"s", 1, u"1"},
+        {"256 units of three bytes", WithFieldLines(zen256, zen256, "1"), Utf8ToUtf16(zen256), Utf8ToUtf16(zen256), 1,
+         u"1"},
+        {"a line of 100,000 units: the rest beyond the bound", WithFieldLines(std::string(100000, 'x'), "s", "1"), u"",
+         u"", 1, u"0.5"},
+        {"the first line of 100,000 units", std::string(100000, '7') + "\r\n2\r\n", u"", u"", 50, u"0.5"},
+        {"every line at the longest", kUtf8Mark + "1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n" + every, Utf8ToUtf16(zen256),
+         Utf8ToUtf16(zen256), 1, Utf8ToUtf16(zen256)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Left, r.left);
+        EXPECT_EQ(f.Prefix.Text, r.prefix);
+        EXPECT_EQ(f.Suffix.Text, r.suffix);
+        EXPECT_EQ(f.TextGap.Text, r.textGap);
+    }
+}
+
+// A huge settings file, ordinary lines and then a hole of a terabyte (a sparse file; 64
+// GiB where the file system, or Wine, takes no larger), opens as a normal one: only as
+// much is read as the file's lines can hold, so neither the time nor the memory follows
+// the file's size. The pane's file likewise. Skipped where no such file can be made.
+TEST_F(SettingsTest, AHugeFileIsReadOnlyAsFarAsItsLinesReach) {
+    const fs::path dat = dir.File("hdim.dat"), pre = dir.File("hdim.pre");
+    WriteBytes(dat, kUtf8Mark + "123\r\n45\r\n7\r\n");
+    WriteBytes(pre, kUtf8Mark + "1\r\n");
+    for (const fs::path& p : {dat, pre}) {
+        std::error_code ec;
+        for (unsigned shift : {40u, 36u}) {
+            ec.clear();
+            fs::resize_file(p, uintmax_t{1} << shift, ec);
+            if (!ec) break;
+        }
+        if (ec) GTEST_SKIP() << "no sparse file of 64 GiB here: " << ec.message();
+    }
+    form.TextType.Items.assign(11, u"x");
+    ReadSettingsFile(form.SettingsFile, form);
+    EXPECT_EQ(form.Left, 123);
+    EXPECT_EQ(form.Top, 45);
+    EXPECT_EQ(form.StartMark.ItemIndex, 7);
+    EXPECT_EQ(form.EndMark.ItemIndex, 0);  // its line runs into the hole: as designed
+    EXPECT_EQ(form.MarkScale.Text, u"1");
+    EXPECT_TRUE(ReadPreviewOpen(pre.u16string()));
+}
+
 #ifndef _WIN32
 // A write that fails half-way must not cost the user the settings of the last run.
 TEST_F(SettingsTest, FailedWriteKeepsThePreviousFile) {
