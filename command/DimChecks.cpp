@@ -55,39 +55,48 @@ TNumber CheckedNumber(const TDimState& s, TEdit TDimState::*field, TDimKind kind
 
 }  // namespace
 
-// The first failing check wins; the user fixes one thing at a time. The value text's
-// distance (TextGap) has no range; its number is checked where the distances begin,
-// in the order they stand in the dialog.
+// The first failing check wins; the user fixes one thing at a time. A check never stops
+// OK on a control the kind does not use: its value is not used, the window shows the
+// control disabled, so the user could not reach it to mend it (a settings file copied
+// from another command, or edited by hand, would otherwise block OK for good). The value
+// text's distance (TextGap) has no range; its number is checked where the distances
+// begin, in the order they stand in the dialog.
 TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
-    if (!HasSelection(s.StartMark)) return Fail(u"始点側の端点・矢印を指定して下さい", C::StartMark);
-    if (!HasSelection(s.EndMark)) return Fail(u"終点側の端点・矢印を指定して下さい", C::EndMark);
+    auto refused = [kind](TControlId id, bool wrong) { return wrong && ControlInUse(id, kind); };
+    if (refused(C::StartMark, !HasSelection(s.StartMark)))
+        return Fail(u"始点側の端点・矢印を指定して下さい", C::StartMark);
+    if (refused(C::EndMark, !HasSelection(s.EndMark))) return Fail(u"終点側の端点・矢印を指定して下さい", C::EndMark);
     const TNumber markScale = CheckedNumber(s, &TDimState::MarkScale, kind);
     if (!markScale.ok) return markScale.refusal;
-    if (!(markScale.value > 0)) return Fail(u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale);
+    if (refused(C::MarkScale, !(markScale.value > 0)))
+        return Fail(u"端点（点マーカ）の倍率を指定して下さい", C::MarkScale);
     const TNumber arrowLen = CheckedNumber(s, &TDimState::ArrowLength, kind);
     if (!arrowLen.ok) return arrowLen.refusal;
-    if (!(arrowLen.value > 0 && arrowLen.value <= 1000)) return Fail(u"矢印の長さを入力して下さい", C::ArrowLength);
+    if (refused(C::ArrowLength, !(arrowLen.value > 0 && arrowLen.value <= 1000)))
+        return Fail(u"矢印の長さを入力して下さい", C::ArrowLength);
     const TNumber arrowAng = CheckedNumber(s, &TDimState::ArrowAngle, kind);
     if (!arrowAng.ok) return arrowAng.refusal;
-    if (!(arrowAng.value > 0 && arrowAng.value < 180)) return Fail(u"矢印の角度を入力して下さい", C::ArrowAngle);
-    if (!HasSelection(s.TextType)) return Fail(u"寸法値の文字種類を指定して下さい", C::TextType);
-    if (!HasSelection(s.Precision)) return Fail(u"寸法値の精度を指定して下さい", C::Precision);
-    if (!HasSelection(s.Rounding)) return Fail(u"寸法値の丸め方法を指定して下さい", C::Rounding);
-    if (!HasSelection(s.ZeroShow)) return Fail(u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::ZeroShow);
-    if (!HasSelection(s.Unit)) return Fail(u"寸法値の単位をmmかｍか指定して下さい", C::Unit);
+    if (refused(C::ArrowAngle, !(arrowAng.value > 0 && arrowAng.value < 180)))
+        return Fail(u"矢印の角度を入力して下さい", C::ArrowAngle);
+    if (refused(C::TextType, !HasSelection(s.TextType))) return Fail(u"寸法値の文字種類を指定して下さい", C::TextType);
+    if (refused(C::Precision, !HasSelection(s.Precision))) return Fail(u"寸法値の精度を指定して下さい", C::Precision);
+    if (refused(C::Rounding, !HasSelection(s.Rounding))) return Fail(u"寸法値の丸め方法を指定して下さい", C::Rounding);
+    if (refused(C::ZeroShow, !HasSelection(s.ZeroShow)))
+        return Fail(u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::ZeroShow);
+    if (refused(C::Unit, !HasSelection(s.Unit))) return Fail(u"寸法値の単位をmmかｍか指定して下さい", C::Unit);
     const TNumber textGap = CheckedNumber(s, &TDimState::TextGap, kind);
     if (!textGap.ok) return textGap.refusal;
     const TNumber extGap = CheckedNumber(s, &TDimState::ExtGap, kind);
     if (!extGap.ok) return extGap.refusal;
-    if (!(extGap.value >= 0) && ControlInUse(C::ExtGap, kind))
-        return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
+    if (refused(C::ExtGap, !(extGap.value >= 0))) return Fail(u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap);
     const TNumber extOver = CheckedNumber(s, &TDimState::ExtOver, kind);
     if (!extOver.ok) return extOver.refusal;
-    if (!(extOver.value >= 0) && ControlInUse(C::ExtOver, kind))
+    if (refused(C::ExtOver, !(extOver.value >= 0)))
         return Fail(u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver);
     const TNumber overrun = CheckedNumber(s, &TDimState::ReverseOverrun, kind);
     if (!overrun.ok) return overrun.refusal;
-    if (!(overrun.value >= 0)) return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
+    if (refused(C::ReverseOverrun, !(overrun.value >= 0)))
+        return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
     // The overall row's distance, in the strip below: any number, whether the row is on or not.
     const TNumber overall = CheckedNumber(s, &TDimState::OverallDistance, kind);
     if (!overall.ok) return overall.refusal;

@@ -6,6 +6,7 @@
 #include "Dimension.h"
 #include "ExeFiles.h"
 #include "MyFunc.h"
+#include "Preview.h"
 
 // A radius or diameter starts with the host's own sign before its value.
 TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) { ApplyFirstRun(*this, kind); }
@@ -69,6 +70,14 @@ void TDimDialog::OkClick() {
             Window->ShowMessage(r.message);
             Window->FocusControl(r.focus);
         }
+        return;
+    }
+    // A dimension too large for the host comes of a setting the user can mend here (or of
+    // the host's points, and then Cancel is left): the dialog stays open with nothing
+    // written or saved, so that the next run does not fail the same way. The pane shows
+    // the same refusal. The other refusals close the dialog, as OK's work shows them.
+    if (JG && TryDimension(*this, *JG, Kind) == TBuildResult::TooLarge) {
+        if (Window) Window->ShowQuestion(kTooLargeMessage);
         return;
     }
     Confirmed = true;

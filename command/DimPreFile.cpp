@@ -16,6 +16,10 @@
 
 namespace {
 
+// The file holds a few short lines: a huge one is read no further than this, a line the
+// bound cuts left out (a number cut short would be another number).
+constexpr size_t kPreFileBytes = 4096;
+
 // One line into its option; nullptr where the file has no such line.
 struct TReadPreLine {
     const std::u16string* Line;
@@ -54,15 +58,18 @@ std::vector<const TControlDef*> PreControls() {
 
 }  // namespace
 
-// UTF-8 with or without its mark (the file is ours; no other mark is written).
+// UTF-8 with or without its mark; a UTF-16 mark is honoured too.
 std::u16string ReadPreText(const std::u16string& file) {
     std::string bytes;
-    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return u"";
+    if (!FilePresent(file) || !ReadFileHead(file, kPreFileBytes + 1, bytes)) return u"";
+    const bool cut = bytes.size() > kPreFileBytes;
+    if (cut) bytes.resize(kPreFileBytes);
     size_t mark = 0;
     TTextEncoding encoding = TextEncodingOf(bytes.data(), bytes.size(), &mark);
     if (encoding == TTextEncoding::Ansi) encoding = TTextEncoding::Utf8Bom;
     std::u16string text;
     DecodeTextInto(bytes.data() + mark, bytes.size() - mark, encoding, text);
+    if (cut) text.resize(text.find_last_of(u"\r\n") + 1);  // npos + 1: nothing
     return text;
 }
 

@@ -8,7 +8,10 @@
 //   19-22  GroupThousands, AddUnit, FullWidth, AsDimEntity          "1" or "0"
 //   23-31  layer group, its scale, axis angle, indicated points 1-3: written, never read
 // Lines 3 to 22 follow the control table (DimControls.h). Written in UTF-8 with the
-// mark, every line ended by CR LF.
+// mark, every line ended by CR LF. Read back only as far as 31 lines of the longest
+// line kept can reach, so that a huge file opens as fast as a normal one: a line longer
+// than that (no line the dialog writes), or one the bound cuts, keeps its setting as it
+// was. A control character read into a text field is the blank it is written as.
 // Beside it hdim.pre keeps what has no line here (DimPreFile.h), so that the settings
 // file keeps its lines unchanged for every reader of it.
 #include "DimSettingsFile.h"
@@ -19,6 +22,23 @@
 #include "DimControls.h"
 #include "Dimension.h"
 #include "MyFunc.h"
+
+namespace {
+
+constexpr size_t kSettingsLines = 31;
+// The longest line kept, in UTF-16 units: far beyond the longest text a field lets the
+// user type, as a file edited by hand may hold more.
+size_t LongestSettingsLine() {
+    int longest = 0;
+    for (const TControlDef& d : DimControls()) longest = std::max(longest, d.MaxLength);
+    return 8 * static_cast<size_t>(longest);
+}
+
+// The most bytes the file's lines can take if none is longer: 3 bytes a unit (UTF-8), 4 a
+// line break (UTF-16), and the mark.
+size_t SettingsFileBytes() { return 3 + kSettingsLines * (3 * LongestSettingsLine() + 4); }
+
+}  // namespace
 
 // Splits at CR LF, a lone CR and a lone LF; a break at the very end adds no empty line.
 std::vector<std::u16string> SplitSettingsLines(const std::u16string& text) {
@@ -60,7 +80,9 @@ struct TReadLine {
         const int32_t index = std::max(TextToInt(Line), 0);
         box.ItemIndex = index < static_cast<int32_t>(box.Items.size()) ? index : -1;
     }
-    void operator()(TEdit TDimState::*field) const { (State.*field).Text = Line; }  // whole, even beyond the limit
+    // Whole, even beyond the typing limit; a NUL or other control character as the blank it
+    // would be written as (the window would cut the text at a NUL and OK save it so).
+    void operator()(TEdit TDimState::*field) const { (State.*field).Text = BlankControls(Line); }
     void operator()(TCheckBox TDimState::*field) const { (State.*field).Checked = TextToInt(Line) != 0; }
     // A radio group always keeps a button: out-of-range indices go to the nearest one.
     void operator()(TRadioGroup TDimState::*field) const {
@@ -96,19 +118,33 @@ void AppendHostLines(std::vector<std::u16string>& lines, const TJGdata& jg) {
     }
 }
 
+// The lines at the file's start, as far as the bound reaches: a line the bound cuts is
+// left out (a number cut short would be another number).
+std::vector<std::u16string> HeadLines(const std::u16string& file) {
+    const size_t bound = SettingsFileBytes();
+    std::string bytes;
+    if (!FilePresent(file) || !ReadFileHead(file, bound + 1, bytes)) return {};
+    const bool cut = bytes.size() > bound;
+    if (cut) bytes.resize(bound);
+    std::u16string text = DecodeText(bytes);
+    if (cut) text.resize(text.find_last_of(u"\r\n") + 1);  // npos + 1: nothing
+    return SplitSettingsLines(text);
+}
+
 }  // namespace
 
 void ReadSettingsFile(const std::u16string& file, TDimState& s) {
     s.Left = s.Top = kDefaultWindowPlace;
-    std::string bytes;
-    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) return;
-    const std::vector<std::u16string> lines = SplitSettingsLines(DecodeText(bytes));
-    // A short file applies the lines it has; the rest keep what they had.
-    if (lines.size() >= 1) s.Left = TextToInt(lines[0]);
-    if (lines.size() >= 2) s.Top = TextToInt(lines[1]);
+    const std::vector<std::u16string> lines = HeadLines(file);
+    // A short file applies the lines it has; the rest keep what they had, as does a line
+    // too long to be one the dialog wrote.
+    const size_t longest = LongestSettingsLine();
+    auto has = [&](int n) { return static_cast<size_t>(n) <= lines.size() && lines[n - 1].size() <= longest; };
+    if (has(1)) s.Left = TextToInt(lines[0]);
+    if (has(2)) s.Top = TextToInt(lines[1]);
     const std::vector<const TControlDef*> kept = KeptControls();
-    for (int n = kFirstControlLine; n <= kLastControlLine && static_cast<size_t>(n) <= lines.size(); ++n)
-        if (kept[n]) std::visit(TReadLine{lines[n - 1], s}, kept[n]->Field);
+    for (int n = kFirstControlLine; n <= kLastControlLine; ++n)
+        if (kept[n] && has(n)) std::visit(TReadLine{lines[n - 1], s}, kept[n]->Field);
 }
 
 // Written beside the old file and swapped in at once: a full disk or a locked folder

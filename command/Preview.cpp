@@ -105,3 +105,10 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
 TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind) {
     return TPreviewMaker().Make(settings, host, kind);
 }
+
+TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind) {
+    TJGdata scratch;
+    CopyHostState(host, scratch);
+    scratch.S_Init();
+    return BuildDimension(scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
+}

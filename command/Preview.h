@@ -7,6 +7,7 @@
 #include "JwwGaibuDraw.h"
 #include "DimKind.h"
 #include "DimState.h"
+#include "Dimension.h"
 #include "JwwGaibu.h"
 
 // A part of the drawing to show magnified beside it, where the marks and value texts of a
@@ -44,3 +45,7 @@ class TPreviewMaker {
 
 // A one-off TPreviewMaker.
 TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind);
+
+// OK's construction on the dialog's current settings, tried into a scratch copy of the
+// host's data: what OK's work would come to, with nothing shown and nothing written.
+TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind);

@@ -102,10 +102,20 @@ inline int32_t TokInt(std::u16string_view s) { return ParseInt(s.data(), s.data(
 // bytes and the entities, and each piece is still in the cache when its lines are read.
 constexpr size_t kReadPieceBytes = size_t{1} << 20;
 
+// A line longer than this many characters (UTF-16 units) is skipped, as a line the
+// reader does not accept is: no line the host writes comes near it (400 tokens of
+// numbers, a text or a name of a few hundred characters). The file reader holds no more
+// of a line than three bytes a character of it, so its memory stays bounded too.
+constexpr size_t kLongestLine = size_t{1} << 20;
+
+// The lines of decoded text read as ReadTempText reads them, with a bound of its own.
+void ReadTempLines(TJGdata& jg, const std::u16string& text, size_t longestLine);
+
 // The bytes of a whole exchange file, decoded and read a piece of at least pieceBytes
-// at a time (OpenTempFile passes kReadPieceBytes; a test passes small ones so that
-// piece boundaries fall on every kind of line).
-void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes);
+// at a time (OpenTempFile passes kReadPieceBytes and kLongestLine; a test passes small
+// ones so that piece boundaries fall on every kind of line, and lines of every length
+// meet the bound). What it reads is what ReadTempLines reads of the text decoded whole.
+void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes, size_t longestLine = kLongestLine);
 
 // The length to set aside for an entity array of count entries and capacity entries'
 // room, when the done bytes read so far held them, the next piece has piece bytes and

@@ -351,18 +351,21 @@ void TJGdata::ParseTempLine(const std::u16string& line) {
 }
 
 // Cuts decoded text into lines and reads them: CR LF, a lone CR and a lone LF each end
-// a line; a break at the very end adds no empty line. False when a NUL ended the text.
+// a line; a break at the very end adds no empty line. A line longer than longest units
+// is skipped. False when a NUL ended the text (and the line it stands in).
 // p[size] must be readable and NUL, as it is behind the text of a std::u16string.
 // The token store is the call's own, reused from line to line.
-static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
+static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size, size_t longest) {
     TTokenLine tl;
     size_t b = 0;
     while (b < size) {
         size_t e = b;
         // One comparison per character: a line ends only at a character below CR.
         while (p[e] > u'\r' || (p[e] != u'\n' && p[e] != u'\r' && p[e] != u'\0')) ++e;
-        TokenizeLine(p + b, e - b, tl);
-        ParseTokens(jg, tl);
+        if (e - b <= longest) {
+            TokenizeLine(p + b, e - b, tl);
+            ParseTokens(jg, tl);
+        }
         if (e >= size) break;
         if (p[e] == u'\0') return false;
         e += (p[e] == u'\r' && e + 1 < size && p[e + 1] == u'\n') ? 2 : 1;
@@ -371,39 +374,30 @@ static bool ReadLines(TJGdata& jg, const char16_t* p, size_t size) {
     return true;
 }
 
-// Each line is read in place, as ParseTempLine would read a copy of it.
-void TJGdata::ReadTempText(const std::u16string& text) { ReadLines(*this, text.data(), text.size()); }
-
-// Just after the last line break in bytes that the bytes still to come cannot change
-// (a CR at the very end may yet be followed by its LF), or 0. Neither break byte occurs
-// inside a character of the ANSI code page or of UTF-8, so no character is cut.
-static size_t SettledEnd(const std::string& bytes, TTextEncoding enc) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (enc == TTextEncoding::Utf16LE || enc == TTextEncoding::Utf16BE) {
-        const bool le = enc == TTextEncoding::Utf16LE;
-        const size_t units = bytes.size() / 2;
-        for (size_t k = units; k-- > 0;) {
-            const int u = le ? b[2 * k] | b[2 * k + 1] << 8 : b[2 * k] << 8 | b[2 * k + 1];
-            if (u == 0x0A || (u == 0x0D && k + 1 < units)) return 2 * k + 2;
-        }
-        return 0;
-    }
-    for (size_t i = bytes.size(); i-- > 0;)
-        if (b[i] == 0x0A || (b[i] == 0x0D && i + 1 < bytes.size())) return i + 1;
-    return 0;
+void ReadTempLines(TJGdata& jg, const std::u16string& text, size_t longestLine) {
+    ReadLines(jg, text.data(), text.size(), longestLine);
 }
 
+// Each line is read in place, as ParseTempLine would read a copy of it.
+void TJGdata::ReadTempText(const std::u16string& text) { ReadTempLines(*this, text, kLongestLine); }
+
 namespace {
+
+constexpr unsigned kLf = 0x0A, kCr = 0x0D;
 
 // Takes the file's bytes part by part as they are read: the first part settles the
 // encoding, and every piece of whole lines, once it reaches pieceBytes, is decoded with
 // that encoding (never sniffed again, so a line that begins like a mark stays a line)
-// into one kept buffer and read.
+// into one kept buffer and read, as ReadTempLines reads the whole text. The search for
+// a line break looks at each byte once, so the time follows the file's size whatever
+// its lines' lengths; and a line's bytes are held only until they are certainly too many
+// for a line that is read (3 bytes make at least one unit in every encoding): the rest of
+// it is then skipped unread, so the bytes held stay bounded too.
 class TPieceReader {
    public:
     // fileBytes: the size of the whole file, for setting aside room; 0 when unknown.
-    TPieceReader(TJGdata& jg, size_t pieceBytes, size_t fileBytes)
-        : jg_(jg), pieceBytes_(pieceBytes), fileBytes_(fileBytes) {}
+    TPieceReader(TJGdata& jg, size_t pieceBytes, size_t fileBytes, size_t longestLine)
+        : jg_(jg), pieceBytes_(pieceBytes), fileBytes_(fileBytes), longest_(longestLine) {}
 
     // False once a NUL has ended the text: the rest of the file is not wanted.
     bool Feed(const char* data, size_t size) {
@@ -411,42 +405,125 @@ class TPieceReader {
         if (!started_) {
             started_ = true;
             enc_ = TextEncodingOf(data, size, &mark);
+            unit_ = enc_ == TTextEncoding::Utf16LE || enc_ == TTextEncoding::Utf16BE ? 2 : 1;
             // The answer goes back in UTF-8 only to a host that wrote UTF-8 with the mark.
             jg_.MojiCode = enc_ == TTextEncoding::Utf8Bom;
         }
         bytes_.append(data + mark, size - mark);
-        if (bytes_.size() < pieceBytes_) return true;
-        const size_t end = SettledEnd(bytes_, enc_);
-        return end == 0 || Decode(end);
+        if (skipping_ && !SkipRestOfLine()) return false;
+        while (!skipping_) {
+            Settle();
+            if (bytes_.size() - settled_ <= 3 * longest_ + 3) break;
+            if (!DropLongLine()) return false;
+        }
+        if (bytes_.size() < pieceBytes_ || settled_ == 0) return true;
+        return Decode(settled_);
     }
     void Finish() {
-        if (!ended_ && !bytes_.empty()) Decode(bytes_.size());
+        if (!ended_ && !skipping_ && !bytes_.empty()) Decode(bytes_.size());
     }
     bool Started() const { return started_; }
 
    private:
+    // The code unit at byte k: a byte, or two in the file's order.
+    unsigned UnitAt(size_t k) const {
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes_.data());
+        if (unit_ == 1) return b[k];
+        return enc_ == TTextEncoding::Utf16LE ? b[k] | b[k + 1] << 8 : b[k] << 8 | b[k + 1];
+    }
+
+    // Moves settled_ just past the last line break that the bytes still to come cannot
+    // change (a CR at the very end may yet be followed by its LF), searching back only
+    // through the bytes not searched before. Neither break byte occurs inside a character
+    // of the ANSI code page or of UTF-8, so no character is cut.
+    void Settle() {
+        const size_t end = bytes_.size() / unit_ * unit_;
+        const size_t from = scanned_;
+        // A CR at the end is searched again once its next unit has come.
+        scanned_ = end >= from + unit_ && UnitAt(end - unit_) == kCr ? end - unit_ : end;
+        for (size_t k = end; k >= from + unit_;) {
+            k -= unit_;
+            const unsigned u = UnitAt(k);
+            if (u == kLf || (u == kCr && k + unit_ < end)) {
+                settled_ = k + unit_;
+                return;
+            }
+        }
+    }
+
+    // The line from settled_ on holds more bytes than a line that is read can take. The
+    // lines before it are read first. A NUL in the first of those bytes ends the line and
+    // the text there, and the line is read up to it as any line; else the line is
+    // skipped, and the rest of its bytes with it.
+    bool DropLongLine() {
+        if (settled_ > 0 && !Decode(settled_)) return false;
+        const size_t head = (3 * longest_ + 3 + unit_ - 1) / unit_ * unit_;
+        DecodeTextInto(bytes_.data(), head, enc_, text_);
+        const size_t nul = text_.find(u'\0');
+        if (nul != std::u16string::npos) {
+            text_.resize(nul + 1);
+            ReadLines(jg_, text_.data(), text_.size(), longest_);
+            ended_ = true;
+            return false;
+        }
+        bytes_.erase(0, head);
+        done_ += head;
+        scanned_ = settled_ = 0;
+        skipping_ = true;
+        return SkipRestOfLine();
+    }
+
+    // Drops the bytes of a skipped line up to its line break and the break with it; what
+    // follows is read as usual. False when a NUL in the line ends the text.
+    bool SkipRestOfLine() {
+        size_t k = 0;
+        for (; k + unit_ <= bytes_.size(); k += unit_) {
+            const unsigned u = UnitAt(k);
+            if (u > kCr || (u != kLf && u != kCr && u != 0)) continue;
+            if (u == 0) {
+                ended_ = true;
+                return false;
+            }
+            if (u == kCr) {
+                if (k + 2 * unit_ > bytes_.size()) break;  // its LF may come with the next part
+                if (UnitAt(k + unit_) == kLf) k += unit_;
+            }
+            k += unit_;
+            skipping_ = false;
+            break;
+        }
+        bytes_.erase(0, k);
+        done_ += k;
+        return true;
+    }
+
     bool Decode(size_t end) {
         DecodeTextInto(bytes_.data(), end, enc_, text_);
         bytes_.erase(0, end);
+        scanned_ = scanned_ > end ? scanned_ - end : 0;
+        settled_ = settled_ > end ? settled_ - end : 0;
         MakeEntityRoom(jg_, done_, end, fileBytes_);
         done_ += end;
-        ended_ = !ReadLines(jg_, text_.data(), text_.size());  // a NUL ends the text
+        ended_ = !ReadLines(jg_, text_.data(), text_.size(), longest_);  // a NUL ends the text
         return !ended_;
     }
 
     TJGdata& jg_;
-    const size_t pieceBytes_, fileBytes_;
-    size_t done_ = 0;  // bytes of the pieces read before
-    bool started_ = false, ended_ = false;
+    const size_t pieceBytes_, fileBytes_, longest_;
+    size_t done_ = 0;     // bytes of the pieces read or skipped before
+    size_t scanned_ = 0;  // bytes_ searched for a line break up to here
+    size_t settled_ = 0;  // just after the last settled line break: where the unfinished line begins
+    bool started_ = false, ended_ = false, skipping_ = false;
     TTextEncoding enc_ = TTextEncoding::Ansi;
-    std::string bytes_;    // read and not yet decoded: less than a piece and a part
+    size_t unit_ = 1;      // bytes a code unit
+    std::string bytes_;    // read and not yet decoded: less than a piece and a part, or a long line's bytes and a part
     std::u16string text_;  // one buffer for the text of every piece
 };
 
 }  // namespace
 
-void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes) {
-    TPieceReader reader(jg, pieceBytes, bytes.size());
+void ReadTempBytes(TJGdata& jg, const std::string& bytes, size_t pieceBytes, size_t longestLine) {
+    TPieceReader reader(jg, pieceBytes, bytes.size(), longestLine);
     // The first part is long enough to hold any byte-order mark, as a file's first part is.
     size_t pos = 0;
     for (size_t part = std::max<size_t>(pieceBytes, 4); pos < bytes.size(); part = pieceBytes) {
@@ -464,7 +541,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FilePresent(fn)) return false;
     const int64_t fileBytes = FileByteCount(fn);
-    TPieceReader reader(*this, kReadPieceBytes, fileBytes > 0 ? static_cast<size_t>(fileBytes) : 0);
+    TPieceReader reader(*this, kReadPieceBytes, fileBytes > 0 ? static_cast<size_t>(fileBytes) : 0, kLongestLine);
     const bool read =
         ReadFileParts(fn, kReadPieceBytes, [&](const char* data, size_t size) { return reader.Feed(data, size); });
     reader.Finish();

@@ -1,6 +1,8 @@
 // Fuzzes the exchange-file reader: arbitrary bytes as the host's JWC_TEMP.TXT,
-// decoded and parsed as OpenTempFile does, then the object's bookkeeping checked
-// and every stored entity echoed back, as a command of this kind would.
+// decoded and parsed as one text, then the object's bookkeeping checked and every
+// stored entity echoed back, as a command of this kind would; and the same bytes read
+// as OpenTempFile reads a file, a piece and a line at a time.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "JwwGaibu.h"
+#include "JwwGaibuInternal.h"
 #include "MyFunc.h"
 
 namespace {
@@ -34,23 +37,11 @@ void CheckAttr(const TJwwEntAttr& at) {
     Check(InRange(at.Attr, 0, 31), "attribute bits beyond z1..z5");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    TTextEncoding found = TTextEncoding::Ansi;
-    const std::u16string text = DecodeText(bytes, &found);
-    const bool utf8Mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
-    Check(utf8Mark == (found == TTextEncoding::Utf8Bom), "UTF-8 mark not recognised");
-
-    TJGdata jg;
-    jg.ReadTempText(text);
-
-    // Every line makes at most one entity and one indicated point.
-    size_t breaks = 1;
-    for (char16_t c : text) breaks += (c == u'\r' || c == u'\n') ? 1 : 0;
-    Check(jg.EntN >= 0 && static_cast<size_t>(jg.EntN) <= breaks, "more entities than lines");
-    Check(jg.IPointN >= 0 && static_cast<size_t>(jg.IPointN) <= breaks, "more points than lines");
+// What a read left: every line makes at most one entity and one indicated point, the
+// kinds' counts add up, the index names each entity once, attributes in range.
+void CheckStored(const TJGdata& jg, size_t lines) {
+    Check(jg.EntN >= 0 && static_cast<size_t>(jg.EntN) <= lines, "more entities than lines");
+    Check(jg.IPointN >= 0 && static_cast<size_t>(jg.IPointN) <= lines, "more points than lines");
 
     Check(jg.IPoints.size() >= 100, "IPoints shrank");
     Check(jg.LGrpStat.size() == 16 && jg.LGrpName.size() == 16, "layer-group tables resized");
@@ -99,6 +90,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(InRange(t.cc, 0, 8), "text base point out of 0..8");
     }
     for (int32_t i = 0; i < jg.EntDimN; ++i) CheckAttr(jg.EntDim[static_cast<size_t>(i)].att);
+}
+
+// The same bytes as the file reader takes them, in pieces and with a line bound small
+// enough to fall everywhere (both chosen by the input's last byte): what it stores holds
+// together and is what the same bound gives on the text decoded whole.
+void CheckFileReader(const std::string& bytes, const std::u16string& text, size_t lines) {
+    const unsigned choice = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.back());
+    const size_t piece = 1 + choice % 32, bound = 8 + choice / 32 * 16;
+    TJGdata jg, whole;
+    ReadTempBytes(jg, bytes, piece, bound);
+    ReadTempLines(whole, text, bound);
+    CheckStored(jg, lines);
+    const int32_t counts[][2] = {{jg.EntN, whole.EntN},         {jg.EntLineN, whole.EntLineN},
+                                 {jg.EntTextN, whole.EntTextN}, {jg.EntDimN, whole.EntDimN},
+                                 {jg.IPointN, whole.IPointN},   {jg.w_CrvNo, whole.w_CrvNo}};
+    for (const auto& c : counts) Check(c[0] == c[1], "the file reader stored other entities than the whole text");
+    Check(jg.Jikukaku == whole.Jikukaku || (std::isnan(jg.Jikukaku) && std::isnan(whole.Jikukaku)),
+          "the file reader read another axis angle than the whole text");
+    for (int32_t i = 0; i < jg.EntTextN; ++i)
+        Check(jg.EntText[static_cast<size_t>(i)].st == whole.EntText[static_cast<size_t>(i)].st,
+              "the file reader read another text than the whole text");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    TTextEncoding found = TTextEncoding::Ansi;
+    const std::u16string text = DecodeText(bytes, &found);
+    const bool utf8Mark = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+    Check(utf8Mark == (found == TTextEncoding::Utf8Bom), "UTF-8 mark not recognised");
+
+    TJGdata jg;
+    jg.ReadTempText(text);
+
+    // Every line makes at most one entity and one indicated point.
+    size_t breaks = 1;
+    for (char16_t c : text) breaks += (c == u'\r' || c == u'\n') ? 1 : 0;
+    CheckStored(jg, breaks);
+    CheckFileReader(bytes, text, breaks);
 
     // Echo with the entities' own attributes, then with overrides, singly and as polylines.
     jg.S_Init();

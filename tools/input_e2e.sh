@@ -2,9 +2,10 @@
 # Usage: tools/input_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # What users type and paste, against the real hdim.exe under Wine on a virtual display:
 # settings with absurd numbers and the preview pane open (the dialog must still open and
-# answer), a line break pasted into the prefix (the settings file keeps one line a
-# setting), and numbers typed with the input method on (read as the user sees them, a
-# text that is no number refused with its field's caption).
+# answer), a distance that makes the dimension too large (refused, the dialog kept open,
+# nothing written or saved), a line break pasted into the prefix (the settings file keeps
+# one line a setting), and numbers typed with the input method on (read as the user sees
+# them, a text that is no number refused with its field's caption).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
@@ -34,6 +35,13 @@ settings_lines() {  # the file's lines without mark and CR, separated by "|"
   tail -c +4 "$1" | tr -d '\r' | tr '\n' '|'
 }
 
+# Once the message box is gone, the dialog is still there a second later.
+still_open() {
+  for _ in $(seq 50); do Pt 5 msgbox 0 | grep -q '"text"' || break; sleep 0.1; done
+  sleep 1
+  kill -0 "$pid" 2>/dev/null && [[ -n "$(Pt 5 window)" ]]
+}
+
 # Markers at 1e306 times their size at both ends (code 7, ●), the pane open from the
 # start: the pane draws them bounded, so the dialog opens, answers and closes at once.
 new_case "markers at 1e306 with the pane open: opens and answers OK" "巨大 倍率"
@@ -51,6 +59,9 @@ else
   if [[ -n "$box" && "$(jq -r '.text // empty' <<<"$box")" != "" ]]; then
     expect "refusal" "$(jq -r .text <<<"$box")" "寸法が大きすぎて作図出来ません"
     Pt 5 msgbox-ok >/dev/null
+    # The refusal leaves the dialog open for the user to mend or cancel.
+    still_open || fail "the dialog closed after refusing a dimension too large"
+    Pt 5 press 2 >/dev/null
     finish 10
     cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT changed though refused"
     echo "  OK refused: $(jq -r .text <<<"$box")"
@@ -62,6 +73,29 @@ else
   ((SECONDS - started <= 20)) || fail "took $((SECONDS - started)) s from start to end"
 fi
 [[ -e "$dir/hdim.dat" ]] && expect "settings lines" "$(grep -c $'\r$' "$dir/hdim.dat")" 31
+
+# A distance that makes the dimension too large for the host (at 1:100, 1e307 paper mm):
+# OK refuses it and the dialog stays open, the host's file and the settings as they
+# were, so that the user can mend it; mended, OK draws and saves.
+new_case "a distance too large refused: the dialog stays open, nothing written or saved" "大きすぎる 距離"
+sed -i 's/^hs .*/hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r/' "$dir/JWC_TEMP.TXT"
+cp "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"
+settings_file 0 0 1 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 >"$dir/hdim.dat"
+cp "$dir/hdim.dat" "$dir/hdim.orig"
+launch
+P settext 110 "1e307"
+P press 1
+box=$(P msgbox 10)
+expect "refusal" "$(jq -r .text <<<"$box")" "寸法が大きすぎて作図出来ません"
+P msgbox-ok
+still_open || fail "the dialog closed after the refusal"
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT changed though refused"
+cmp -s "$dir/hdim.dat" "$dir/hdim.orig" || fail "hdim.dat saved though refused"
+P settext 110 "2"
+P press 1
+finish
+cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten once mended"
+expect "settings 13" "$(settings_lines "$dir/hdim.dat" | cut -d'|' -f13)" "2"
 
 # A CR pasted into the prefix and a CR LF into the suffix: the fields show the blanks the
 # files will hold at once, and the settings file keeps its 31 lines, each in place.

@@ -120,6 +120,9 @@ bool ReadWholeFile(const std::u16string& path, std::string& bytes);
 // returns false to stop. False when the file cannot be opened or a read fails.
 bool ReadFileParts(const std::u16string& path, size_t partBytes,
                    const std::function<bool(const char* data, size_t size)>& take);
+// Reads a file's first maxBytes bytes (all of a shorter file), so that a settings file
+// grown huge costs no more than a normal one. False when it cannot be opened or read.
+bool ReadFileHead(const std::u16string& path, size_t maxBytes, std::string& bytes);
 // Writes bytes to a temporary file beside path and then replaces path with it in
 // one step, so a reader never sees a half-written file. On failure the temporary
 // file is removed, path is left as it was, and false is returned.

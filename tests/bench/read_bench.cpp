@@ -1,7 +1,8 @@
 // Reading large exchange files: OpenTempFile against the floor of the same run
 // (read and decode only; read, decode and cut into lines and tokens; the same plus
 // every number converted), for 10,000, 100,000 and 1,000,000 entities in code page
-// 932 and in UTF-8 with the mark.
+// 932 and in UTF-8 with the mark; and files of the same sizes whose host lines are
+// followed by one line to the end, against the ordinary ones.
 // The generated files stay in the temporary folder as jw_bench_<entities>_<encoding>.txt
 // for tools such as jwdump.
 #include <benchmark/benchmark.h>
@@ -33,15 +34,21 @@ std::string Num(std::mt19937& rng, double lo, double hi) {
 // The text of a file with about the given number of entities: mostly plain lines,
 // polyline groups, circles and arcs, Japanese texts, points and markers, dimensions,
 // solids, and attribute lines every few dozen entities.
+// The host's header, layer and attribute lines and the indicated points, as every file
+// begins.
+std::string HostHead() {
+    return "hq\r\nhk 0\r\nhs 100 100 50 50 1 1 1 1 1 1 1 1 1 1 1 1\r\nhzs 420 297\r\n"
+           "hcw 2 2.5 3 3.5 4 5 6 7 8 10\r\nhch 2 2.5 3 3.5 4 5 6 7 8 10\r\n"
+           "hcd 0 0 0 0 0 0.5 0.5 1 1 1\r\nhcc 1 2 3 4 5 6 7 8 9 1\r\n"
+           "lg0 2\r\nlgn一階平面図\r\nly1 2\r\nlyn壁・柱\r\nlc1\r\nlt1\r\nlw1\r\ncn\"$ＭＳ ゴシック\r\ncn3\r\npn2\r\n"
+           "hp1 0 0\r\nhp2 1000 0\r\nhp3ln 500 300\r\n";
+}
+
 std::string MakeText(int32_t entities) {
     std::mt19937 rng(12345);
     std::string s;
     s.reserve(static_cast<size_t>(entities) * 48);
-    s += "hq\r\nhk 0\r\nhs 100 100 50 50 1 1 1 1 1 1 1 1 1 1 1 1\r\nhzs 420 297\r\n";
-    s += "hcw 2 2.5 3 3.5 4 5 6 7 8 10\r\nhch 2 2.5 3 3.5 4 5 6 7 8 10\r\n";
-    s += "hcd 0 0 0 0 0 0.5 0.5 1 1 1\r\nhcc 1 2 3 4 5 6 7 8 9 1\r\n";
-    s += "lg0 2\r\nlgn一階平面図\r\nly1 2\r\nlyn壁・柱\r\nlc1\r\nlt1\r\nlw1\r\ncn\"$ＭＳ ゴシック\r\ncn3\r\npn2\r\n";
-    s += "hp1 0 0\r\nhp2 1000 0\r\nhp3ln 500 300\r\n";
+    s += HostHead();
     static const char* kTexts[] = {"寸法線", "壁芯",    "一階平面図 縮尺1/100", "Room A-101", "耐火扉 W900×H2000",
                                    "通り芯", "設備配管"};
     std::uniform_int_distribution<int> pick(0, 999);
@@ -202,6 +209,39 @@ void BM_OpenTempFile(benchmark::State& state) {
     Label(state, path);
 }
 
+// A file as long as the ordinary one of the same entity count in code page 932: the host's
+// lines, then one line without a break to the end, of NULs (a damaged file: the first NUL
+// ends the text) or of blanks (no NUL: the whole line is looked through and skipped).
+enum TFill { kNuls = 0, kBlanks = 1 };
+
+const std::u16string& LongLineFile(int32_t entities, TFill fill) {
+    static std::map<std::pair<int32_t, int>, std::u16string> files;
+    auto it = files.find({entities, fill});
+    if (it != files.end()) return it->second;
+    const std::string head = EncodeAnsi(Utf8ToUtf16(HostHead()));
+    const size_t size = static_cast<size_t>(FileSize(BenchFile(entities, kCp932)));
+    const std::string bytes = head + std::string(size - head.size(), fill == kNuls ? '\0' : ' ');
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("jw_bench_" + std::to_string(entities) + (fill == kNuls ? "_nul_line.txt" : "_blank_line.txt"));
+    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return files[{entities, fill}] = Utf8ToUtf16(p.string());
+}
+
+// The whole reader on one line as long as the file, against BM_OpenTempFile on ordinary
+// lines of the same size (cp932): the time follows the size, not the line's length.
+void BM_OpenTempFileLongLine(benchmark::State& state) {
+    const std::u16string& path = LongLineFile(static_cast<int32_t>(state.range(0)), static_cast<TFill>(state.range(1)));
+    for (auto _ : state) {
+        TJGdata jg;
+        jg.OpenTempFile(path);
+        benchmark::DoNotOptimize(jg.Jikukaku);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FileSize(path)));
+    state.SetLabel(std::string(state.range(1) == kNuls ? "NULs " : "blanks ") + std::to_string(FileSize(path) / 1000) +
+                   " kB");
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int enc : {kCp932, kUtf8})
         for (int n : {10000, 100000, 1000000}) b->Args({n, enc});
@@ -214,5 +254,11 @@ BENCHMARK(BM_ReadDecode)->Apply(Sizes);
 BENCHMARK(BM_ReadDecodeTokenize)->Apply(Sizes);
 BENCHMARK(BM_ReadDecodeTokenizeNumbers)->Apply(Sizes);
 BENCHMARK(BM_OpenTempFile)->Apply(Sizes);
+BENCHMARK(BM_OpenTempFileLongLine)
+    ->Args({100000, kNuls})
+    ->Args({1000000, kNuls})
+    ->Args({100000, kBlanks})
+    ->Args({1000000, kBlanks})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // OK's checks of the number fields: a text read as the user sees it, by OK, by the
 // snapshot and by the preview pane alike, or refused with the field's own caption.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Dimension.h"
 #include "FormTestKit.h"
@@ -147,6 +149,107 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         (f.*r.field).Text = r.text;
         const TCheckResult got = CheckSettings(f, r.kind);
         EXPECT_EQ(got.ok, r.message[0] == 0) << "row " << &r - rows;
+        EXPECT_EQ(got.message, r.message) << "row " << &r - rows;
+        EXPECT_EQ(got.focus, r.focus) << "row " << &r - rows;
+    }
+}
+
+// Each check under each command. A control the command does not use (its window shows it
+// disabled) never stops OK, whatever it holds: a settings file copied from another
+// command or edited by hand must not block OK on a control the user cannot reach. Every
+// other check refuses as it does for all.
+TEST(ChecksPerKind, AControlTheKindDoesNotUseNeverStopsOk) {
+    using K = TDimKind;
+    const std::vector<K> none, circles = {K::Radius, K::Diameter};
+    struct {
+        const char* what;
+        std::function<void(TDimState&)> spoil;
+        const char16_t* message;
+        TControlId focus;
+        std::vector<K> unusedBy;  // the commands whose window shows the control disabled
+    } rows[] = {
+        {"start mark 12",
+         [](TDimState& s) { s.StartMark.ItemIndex = 12; },
+         u"始点側の端点・矢印を指定して下さい",
+         C::StartMark,
+         {K::Radius}},
+        {"start mark 99",
+         [](TDimState& s) { s.StartMark.ItemIndex = 99; },
+         u"始点側の端点・矢印を指定して下さい",
+         C::StartMark,
+         {K::Radius}},
+        {"no start mark",
+         [](TDimState& s) { s.StartMark.ItemIndex = -1; },
+         u"始点側の端点・矢印を指定して下さい",
+         C::StartMark,
+         {K::Radius}},
+        {"end mark 12", [](TDimState& s) { s.EndMark.ItemIndex = 12; }, u"終点側の端点・矢印を指定して下さい",
+         C::EndMark, none},
+        {"mark scale 0", [](TDimState& s) { s.MarkScale.Text = u"0"; }, u"端点（点マーカ）の倍率を指定して下さい",
+         C::MarkScale, none},
+        {"arrow length 0", [](TDimState& s) { s.ArrowLength.Text = u"0"; }, u"矢印の長さを入力して下さい",
+         C::ArrowLength, none},
+        {"arrow angle 180", [](TDimState& s) { s.ArrowAngle.Text = u"180"; }, u"矢印の角度を入力して下さい",
+         C::ArrowAngle, none},
+        {"no text type", [](TDimState& s) { s.TextType.ItemIndex = -1; }, u"寸法値の文字種類を指定して下さい",
+         C::TextType, none},
+        {"precision 9", [](TDimState& s) { s.Precision.ItemIndex = 9; }, u"寸法値の精度を指定して下さい", C::Precision,
+         none},
+        {"rounding 3", [](TDimState& s) { s.Rounding.ItemIndex = 3; }, u"寸法値の丸め方法を指定して下さい", C::Rounding,
+         none},
+        {"no zero show", [](TDimState& s) { s.ZeroShow.ItemIndex = -1; },
+         u"寸法値の小数点以下０表示を無しか有りか指定して下さい", C::ZeroShow, none},
+        {"no unit", [](TDimState& s) { s.Unit.ItemIndex = -1; }, u"寸法値の単位をmmかｍか指定して下さい", C::Unit,
+         none},
+        {"extension gap -1", [](TDimState& s) { s.ExtGap.Text = u"-1"; }, u"計測点と寸法補助線の距離　を入力して下さい",
+         C::ExtGap, circles},
+        {"extension gap 2mm", [](TDimState& s) { s.ExtGap.Text = u"2mm"; },
+         u"計測点と寸法補助線の距離に数値を入力して下さい", C::ExtGap, circles},
+        {"extension overrun -1", [](TDimState& s) { s.ExtOver.Text = u"-1"; },
+         u"寸法補助線のはみ出し距離　を入力して下さい", C::ExtOver, circles},
+        {"extension overrun 1e999", [](TDimState& s) { s.ExtOver.Text = u"1e999"; },
+         u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver, circles},
+        {"reverse overrun -2", [](TDimState& s) { s.ReverseOverrun.Text = u"-2"; },
+         u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun, none},
+    };
+    for (const auto& r : rows) {
+        for (K kind : {K::Horizontal, K::Vertical, K::Aligned, K::Radius, K::Diameter}) {
+            SCOPED_TRACE(std::string(r.what) + ", " + Utf16ToUtf8(AppTitle(kind)));
+            TFakeWindow window;
+            TDimDialog f(&window, kind);
+            MakeValid(f);
+            r.spoil(f);
+            const bool unused = std::find(r.unusedBy.begin(), r.unusedBy.end(), kind) != r.unusedBy.end();
+            f.OkClick();
+            if (unused) {
+                EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+                EXPECT_TRUE(f.Confirmed);
+            } else {
+                const std::vector<std::u16string> want = {u"message " + std::u16string(r.message), FocusEntry(r.focus)};
+                EXPECT_EQ(window.Log, want);
+                EXPECT_FALSE(f.Confirmed);
+            }
+        }
+    }
+}
+
+// Past a control the command does not use, the next check still speaks.
+TEST(ChecksPerKind, TheNextFaultIsReportedPastAnUnusedControl) {
+    struct {
+        TDimKind kind;
+        const char16_t* message;
+        TControlId focus;
+    } rows[] = {
+        {TDimKind::Radius, u"寸法値の文字種類を指定して下さい", C::TextType},
+        {TDimKind::Diameter, u"始点側の端点・矢印を指定して下さい", C::StartMark},
+    };
+    for (const auto& r : rows) {
+        TDimDialog f(nullptr, r.kind);
+        MakeValid(f);
+        f.StartMark.ItemIndex = 12;
+        f.TextType.ItemIndex = -1;
+        const TCheckResult got = CheckSettings(f, r.kind);
+        EXPECT_FALSE(got.ok) << "row " << &r - rows;
         EXPECT_EQ(got.message, r.message) << "row " << &r - rows;
         EXPECT_EQ(got.focus, r.focus) << "row " << &r - rows;
     }

@@ -309,4 +309,103 @@ TEST_F(ShowTest, OkStoresWindowPositionAndSettings) {
     EXPECT_FALSE(form.JG);
 }
 
+// A dimension too large for the host, from a setting: OK says so and the dialog stays
+// open, with the host's file and the settings file as they were, so that the user can
+// mend the setting or cancel; mended, OK draws and saves. (A dimension of length zero
+// still closes the dialog: DimensionTest.ZeroLengthIsRefusedAndLeavesTheHostFile.)
+TEST(TooLarge, RefusalKeepsTheDialogOpenWithNothingWrittenOrSaved) {
+    // At 1:100 a distance of 1e307 paper mm is beyond the doubles the host reads.
+    const std::string host =
+        "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\ncn1\r\nhk 0\r\n"
+        "hp1 0 0\r\nhp2 3640 910\r\nhp3 1820 1500\r\n";
+    const std::string settings =
+        "\xEF\xBB\xBF"
+        "123\r\n45\r\n0\r\n0\r\n1\r\n";
+    struct {
+        const char* what;
+        TDimKind kind;
+        std::function<void(TDimState&)> spoil, mend;
+    } rows[] = {
+        {"extension overrun 1e307", TDimKind::Horizontal, [](TDimState& s) { s.ExtOver.Text = u"1e307"; },
+         [](TDimState& s) { s.ExtOver.Text = u"2"; }},
+        {"extension gap 1e307", TDimKind::Vertical, [](TDimState& s) { s.ExtGap.Text = u"1e307"; },
+         [](TDimState& s) { s.ExtGap.Text = u"2"; }},
+        {"text distance 1e307", TDimKind::Aligned, [](TDimState& s) { s.TextGap.Text = u"1e307"; },
+         [](TDimState& s) { s.TextGap.Text = u"0.5"; }},
+        {"a diameter's text distance 1e307", TDimKind::Diameter, [](TDimState& s) { s.TextGap.Text = u"1e307"; },
+         [](TDimState& s) { s.TextGap.Text = u"0.5"; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TTempFolder dir;
+        WriteBytes(dir.File("JWC_TEMP.TXT"), host);
+        WriteBytes(dir.File("hdim.dat"), settings);
+        TFakeWindow window;
+        TDimDialog form(&window, r.kind);
+        window.Form = &form;
+        form.Show(dir.Exe());
+        r.spoil(form);
+
+        form.OkClick();
+        EXPECT_EQ(window.Log, std::vector<std::u16string>{u"question 寸法が大きすぎて作図出来ません"});
+        EXPECT_FALSE(form.Confirmed);
+        EXPECT_EQ(PreviewOf(form).Message, kTooLargeMessage);
+        // The close box now: nothing written, nothing saved.
+        TDimDialog closed(nullptr, r.kind);
+        closed.Show(dir.Exe());
+        r.spoil(closed);
+        closed.OkClick();
+        closed.Close();
+        EXPECT_EQ(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+        EXPECT_EQ(ReadBytes(dir.File("hdim.dat")), settings);
+
+        // Mended, the same dialog draws and saves.
+        window.Log.clear();
+        r.mend(form);
+        form.OkClick();
+        ASSERT_TRUE(form.Confirmed);
+        form.Close();
+        EXPECT_NE(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+        EXPECT_NE(ReadBytes(dir.File("hdim.dat")), settings);
+    }
+}
+
+// A distance the command does not use is not part of its dimension: however large, the
+// radius is drawn.
+TEST(TooLarge, AnUnusedDistanceIsNoRefusal) {
+    TTempFolder dir;
+    WriteBytes(dir.File("JWC_TEMP.TXT"),
+               "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
+               "cn1\r\nhp1 0 0\r\nhp2 3640 0\r\n");
+    TFakeWindow window;
+    TDimDialog form(&window, TDimKind::Radius);
+    form.Show(dir.Exe());
+    form.TextType.ItemIndex = 1;
+    form.ExtOver.Text = form.ExtGap.Text = u"1e307";
+    form.OkClick();
+    EXPECT_TRUE(form.Confirmed);
+    EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+}
+
+// A settings file copied from another command or edited by hand, its start mark out of
+// range: the radius command, which has no start mark (its list is disabled), passes OK,
+// draws and saves, on this run and on the next.
+TEST(ForeignSettings, RadiusPassesOkWithAStartMarkItDoesNotUse) {
+    TTempFolder dir;
+    const std::string host = "cn1\r\nhp1 0 0\r\nhp2 100 0\r\n";
+    WriteBytes(dir.File("hdim.dat"), "50\r\n50\r\n12\r\n0\r\n1\r\n");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        WriteBytes(dir.File("JWC_TEMP.TXT"), host);
+        TFakeWindow window;
+        TDimDialog form(&window, TDimKind::Radius);
+        form.Show(dir.Exe());
+        form.OkClick();
+        EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
+        ASSERT_TRUE(form.Confirmed);
+        form.Close();
+        EXPECT_NE(ReadBytes(dir.File("JWC_TEMP.TXT")), host);
+    }
+}
+
 }  // namespace

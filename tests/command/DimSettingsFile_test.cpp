@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "DimPreFile.h"
 #include "FormTestKit.h"
 
 namespace {
@@ -336,6 +337,136 @@ TEST_F(SettingsTest, ControlCharactersWrittenAsBlanks) {
         EXPECT_EQ(back.Unit.ItemIndex, 1);
         EXPECT_TRUE(back.AsDimEntity.Checked);
     }
+}
+
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string Bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
+
+// Lines 1 to 16 as the dialog writes them, with line 9 (the prefix) to 11 (the text
+// distance) given, in UTF-8 with the mark.
+std::string WithFieldLines(const std::string& prefix, const std::string& suffix, const std::string& textGap) {
+    return kUtf8Mark + "1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n" + prefix + "\r\n" + suffix + "\r\n" + textGap +
+           "\r\n2\r\n2\r\n3\r\n15\r\n2\r\n";
+}
+
+// A NUL, like every other control character, reaches the field as the blank it would be
+// written as: the window would otherwise show the text cut at the NUL and OK save it so.
+TEST_F(SettingsTest, ControlCharactersReadAsBlanks) {
+    std::string utf16 = "\xFF\xFE";
+    for (char16_t c : u"1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n前\0中\r\n\t\r\n0\0.5\r\n")
+        utf16 += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    utf16.resize(utf16.size() - 2);  // the literal's own NUL
+    struct {
+        const char* what;
+        std::string bytes;
+        std::u16string prefix, suffix, textGap;
+    } rows[] = {
+        {"NUL", WithFieldLines(Bytes("前\0中"), "", Bytes("0\0.5")), u"前 中", u"", u"0 .5"},
+        {"NULs only", WithFieldLines(Bytes("\0\0"), Bytes("\0"), "0.5"), u"  ", u" ", u"0.5"},
+        {"tab, Ctrl+A, DEL, C1",
+         WithFieldLines("\ta\x01",
+                        "\x7F"
+                        "b\xC2\x85",
+                        "0.5"),
+         u" a ", u" b ", u"0.5"},
+        {"code page 932", Bytes("1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n\x91\x4F\0\x92\x86\r\n\x1B\r\n0\0.5\r\n"),
+         u"前 中", u" ", u"0 .5"},
+        {"UTF-16", utf16, u"前 中", u" ", u"0 .5"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TFakeWindow box;
+        TDimDialog f(&box);
+        f.SettingsFile = form.SettingsFile;
+        f.TextType.Items.assign(11, u"x");
+        f.TextType.ItemIndex = 1;
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Left, 1);
+        EXPECT_EQ(f.Prefix.Text, r.prefix);
+        EXPECT_EQ(f.Suffix.Text, r.suffix);
+        EXPECT_EQ(f.TextGap.Text, r.textGap);
+        EXPECT_EQ(f.ExtGap.Text, u"2");  // the line after them is still its own
+        // A number with a blank inside is no number: OK names the field.
+        f.OkClick();
+        if (r.textGap == u"0 .5") {
+            const std::vector<std::u16string> want = {u"message 寸法値と水平線との距離に数値を入力して下さい",
+                                                      FocusEntry(TControlId::TextGap)};
+            EXPECT_EQ(box.Log, want);
+        } else {
+            EXPECT_EQ(box.Log, std::vector<std::u16string>{u"close"});
+        }
+    }
+}
+
+// A line far longer than any the dialog writes keeps its setting as it was, and so does a
+// line the reader's bound cuts; the others apply. A line is kept up to eight times the
+// longest typing limit (32): 256 units.
+TEST_F(SettingsTest, OverlongLinesKeepTheirSettings) {
+    const std::string u256(256, 'u'), u257(257, 'u');
+    std::string zen256;  // 256 units of three bytes each
+    for (int k = 0; k < 256; ++k) zen256 += "全";
+    std::string every;  // every line of lines 8 to 31 as long as a line is kept, in UTF-8
+    for (int n = 8; n <= 31; ++n) every += zen256 + "\r\n";
+    struct {
+        const char* what;
+        std::string bytes;
+        std::u16string prefix, suffix;
+        int32_t left;
+        std::u16string textGap;
+    } rows[] = {
+        {"256 units", WithFieldLines(u256, "s", "1"), Utf8ToUtf16(u256), u"s", 1, u"1"},
+        {"257 units", WithFieldLines(u257, "s", "1"), u"", u"s", 1, u"1"},
+        {"256 units of three bytes", WithFieldLines(zen256, zen256, "1"), Utf8ToUtf16(zen256), Utf8ToUtf16(zen256), 1,
+         u"1"},
+        {"a line of 100,000 units: the rest beyond the bound", WithFieldLines(std::string(100000, 'x'), "s", "1"), u"",
+         u"", 1, u"0.5"},
+        {"the first line of 100,000 units", std::string(100000, '7') + "\r\n2\r\n", u"", u"", 50, u"0.5"},
+        {"every line at the longest", kUtf8Mark + "1\r\n2\r\n0\r\n0\r\n1\r\n3\r\n2\r\n" + every, Utf8ToUtf16(zen256),
+         Utf8ToUtf16(zen256), 1, Utf8ToUtf16(zen256)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TDimDialog f(nullptr);
+        f.SettingsFile = form.SettingsFile;
+        WriteBytes(dir.File("hdim.dat"), r.bytes);
+        ReadSettingsFile(f.SettingsFile, f);
+        EXPECT_EQ(f.Left, r.left);
+        EXPECT_EQ(f.Prefix.Text, r.prefix);
+        EXPECT_EQ(f.Suffix.Text, r.suffix);
+        EXPECT_EQ(f.TextGap.Text, r.textGap);
+    }
+}
+
+// A huge settings file, ordinary lines and then a hole of a terabyte (a sparse file; 64
+// GiB where the file system, or Wine, takes no larger), opens as a normal one: only as
+// much is read as the file's lines can hold, so neither the time nor the memory follows
+// the file's size. The pane's file likewise. Skipped where no such file can be made.
+TEST_F(SettingsTest, AHugeFileIsReadOnlyAsFarAsItsLinesReach) {
+    const fs::path dat = dir.File("hdim.dat"), pre = dir.File("hdim.pre");
+    WriteBytes(dat, kUtf8Mark + "123\r\n45\r\n7\r\n");
+    WriteBytes(pre, kUtf8Mark + "1\r\n");
+    for (const fs::path& p : {dat, pre}) {
+        std::error_code ec;
+        for (unsigned shift : {40u, 36u}) {
+            ec.clear();
+            fs::resize_file(p, uintmax_t{1} << shift, ec);
+            if (!ec) break;
+        }
+        if (ec) GTEST_SKIP() << "no sparse file of 64 GiB here: " << ec.message();
+    }
+    form.TextType.Items.assign(11, u"x");
+    ReadSettingsFile(form.SettingsFile, form);
+    EXPECT_EQ(form.Left, 123);
+    EXPECT_EQ(form.Top, 45);
+    EXPECT_EQ(form.StartMark.ItemIndex, 7);
+    EXPECT_EQ(form.EndMark.ItemIndex, 0);  // its line runs into the hole: as designed
+    EXPECT_EQ(form.MarkScale.Text, u"1");
+    TDimState options;
+    EXPECT_TRUE(ApplyPreText(ReadPreText(pre.u16string()), options));
 }
 
 #ifndef _WIN32

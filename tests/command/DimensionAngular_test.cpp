@@ -1647,7 +1647,8 @@ const TAngularCase kAngularCases[] = {
 };
 
 // Each case through the dialog as the user meets it: shown on the host's file, OK, the
-// answer written; a refused one asks its question and leaves the file as the host wrote it.
+// answer written; a refused one asks its question and leaves the file as the host wrote it
+// (a dimension too large for the host keeps the dialog open, the others close it).
 TEST_F(DimensionTest, AngularCases) {
     for (const TAngularCase& c : kAngularCases) {
         SCOPED_TRACE(c.name);
@@ -1655,9 +1656,13 @@ TEST_F(DimensionTest, AngularCases) {
         c.dialog(run.Form);
         const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
         run.Window.Log.clear();
-        run.Confirm();
+        run.Form.OkClick();
+        const bool staysOpen = c.refusal == kTooLargeMessage;
+        EXPECT_EQ(run.Form.Confirmed, !staysOpen);
+        run.Form.Close();
         if (c.refusal) {
-            const std::vector<std::u16string> refused = {u"close", u"question " + std::u16string(c.refusal)};
+            std::vector<std::u16string> refused = {u"close", u"question " + std::u16string(c.refusal)};
+            if (staysOpen) refused.erase(refused.begin());
             EXPECT_EQ(run.Window.Log, refused);
             EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
         } else {

@@ -1689,7 +1689,9 @@ std::string Points(int from, int to, double x, double y) {
 }
 
 // Input no user means but a host file may hold: a clear refusal, the host's file as it
-// was, never a hang or numbers the host cannot read.
+// was, never a hang or numbers the host cannot read. A dimension too large keeps the
+// dialog open with nothing saved (the user mends a setting or cancels); the other
+// refusals close it.
 TEST_F(DimensionTest, RefusalsOfAbsurdInput) {
     const std::u16string tooLarge = kTooLargeMessage, zero = kZeroLengthMessage, missing = kMissingPointsMessage;
     const struct {
@@ -1723,10 +1725,15 @@ TEST_F(DimensionTest, RefusalsOfAbsurdInput) {
         if (r.dialog) r.dialog(run.Form);
         const std::string before = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
         run.Window.Log.clear();
-        run.Confirm();
-        const std::vector<std::u16string> want = {u"close", u"question " + r.message};
+        run.Form.OkClick();
+        const bool staysOpen = r.message == tooLarge;
+        EXPECT_EQ(run.Form.Confirmed, !staysOpen);
+        run.Form.Close();
+        std::vector<std::u16string> want = {u"close", u"question " + r.message};
+        if (staysOpen) want.erase(want.begin());
         EXPECT_EQ(run.Window.Log, want);
         EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
+        EXPECT_EQ(Exists(run.Dir.File("hdim.dat")), !staysOpen);
     }
 }
 

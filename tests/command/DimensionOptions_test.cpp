@@ -1929,8 +1929,11 @@ TEST_F(DimensionTest, AbsurdOptions) {
         auto r = run(chain, "0\r\n1\r\n1e308\r\n1\r\n");
         EXPECT_EQ(PreviewOf(r->Form).Message, kTooLargeMessage);
         const std::string before = ReadBytes(r->Dir.File("JWC_TEMP.TXT"));
-        r->Confirm();
-        const std::vector<std::u16string> want = {u"close", u"question " + std::u16string(kTooLargeMessage)};
+        // Refused with the dialog kept open, so that the user can mend the distance.
+        r->Form.OkClick();
+        EXPECT_FALSE(r->Form.Confirmed);
+        r->Form.Close();
+        const std::vector<std::u16string> want = {u"question " + std::u16string(kTooLargeMessage)};
         EXPECT_EQ(r->Window.Log, want);
         EXPECT_EQ(ReadBytes(r->Dir.File("JWC_TEMP.TXT")), before);
     }

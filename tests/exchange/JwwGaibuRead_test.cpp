@@ -643,3 +643,128 @@ TEST(TempFile, PieceBoundariesOnEveryLine) {
         }
     }
 }
+
+// ---- Over-long lines ----
+
+namespace {
+
+// Text in each encoding the host writes, with its mark.
+struct TEncoded {
+    const char* name;
+    std::string (*encode)(const std::u16string&);
+};
+
+std::string Utf16Bytes(const std::u16string& text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t c : text) {
+        const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+const TEncoded kEncodings[] = {
+    {"code page 932", [](const std::u16string& t) { return EncodeAnsi(t); }},
+    {"UTF-8", [](const std::u16string& t) { return "\xEF\xBB\xBF" + Utf16ToUtf8(t); }},
+    {"UTF-16LE", [](const std::u16string& t) { return Utf16Bytes(t, false); }},
+    {"UTF-16BE", [](const std::u16string& t) { return Utf16Bytes(t, true); }},
+};
+
+// A text line of the given number of ASCII characters.
+std::u16string TextLineOf(size_t chars) { return u"ch 0 0 1 0 \"" + std::u16string(chars - 12, u'y'); }
+
+}  // namespace
+
+// A line longer than the bound is skipped as a line the reader does not accept is: the
+// file reads as it would without that line, in every encoding, with every kind of break
+// after it, however it is cut into pieces, whether its bytes are held to its end or
+// dropped on the way; a line of the bound's length is read.
+TEST(TempFile, OverlongLinesAreSkipped) {
+    constexpr size_t kBound = 48;
+    const std::u16string before = u"hk 30\r\nch 5 5 1 0 \"前\r\n", after = u"hk 45\r\n0 0 10 10\r\n";
+    std::u16string japanese = u"ch 0 0 1 0 \"";
+    while (japanese.size() < 200) japanese += u"寸法";
+    for (const TEncoded& e : kEncodings) {
+        const struct {
+            const char* what;
+            std::u16string line;
+            bool kept;
+        } lines[] = {
+            {"the bound's length", TextLineOf(kBound), true},
+            {"a character more", TextLineOf(kBound + 1), false},
+            {"fewer bytes than three a character", TextLineOf(kBound + 20), false},
+            {"far longer", TextLineOf(5000), false},
+            {"Japanese", japanese, false},
+        };
+        for (const auto& l : lines) {
+            for (const char16_t* brk : {u"\r\n", u"\r", u"\n", u""}) {
+                const std::u16string tail = *brk ? after : u"";  // without a break the line ends the file
+                const std::string bytes = e.encode(before + l.line + brk + tail);
+                TJGdata want;
+                ReadWhole(want, l.kept ? bytes : e.encode(before + tail));
+                for (size_t piece : {1, 3, 7, 64, 100000}) {
+                    SCOPED_TRACE(std::string(e.name) + ", " + l.what + ", break " + std::to_string(brk[0]) +
+                                 ", pieces of " + std::to_string(piece));
+                    TJGdata got;
+                    ReadTempBytes(got, bytes, piece, kBound);
+                    ExpectSameData(got, want);
+                }
+            }
+        }
+    }
+}
+
+// A NUL ends the line and the text in an over-long line as in any other: within the
+// bound, the line is read up to it; beyond it, the line is skipped; nothing after is read.
+TEST(TempFile, NulInAnOverlongLineEndsTheText) {
+    constexpr size_t kBound = 48;
+    const std::u16string before = u"hk 30\r\nch 5 5 1 0 \"前\r\n", after = u"\r\nhk 60\r\n0 0 10 10\r\n";
+    const std::u16string fill(300, u'x');
+    for (const TEncoded& e : kEncodings) {
+        const struct {
+            const char* what;
+            std::u16string line;
+            std::u16string readAs;  // what the whole text reads as
+        } lines[] = {
+            {"NUL within the bound", u"hk 45" + std::u16string(1, u'\0') + fill, before + u"hk 45"},
+            {"NUL beyond the bound", u"hk 45 " + fill + std::u16string(1, u'\0') + u"x", before},
+        };
+        for (const auto& l : lines) {
+            const std::string bytes = e.encode(before + l.line + after);
+            TJGdata want;
+            ReadWhole(want, e.encode(l.readAs));
+            for (size_t piece : {1, 5, 64, 100000}) {
+                SCOPED_TRACE(std::string(e.name) + ", " + l.what + ", pieces of " + std::to_string(piece));
+                TJGdata got;
+                ReadTempBytes(got, bytes, piece, kBound);
+                ExpectSameData(got, want);
+                EXPECT_EQ(got.Jikukaku, l.readAs == before ? 30 : 45);
+            }
+        }
+    }
+}
+
+// The reader's own bound, through a file: a text line a character over it is skipped,
+// one of its length is read; lines of 4 million NULs after the host's lines, and of as
+// many blanks, read as nothing.
+TEST(TempFile, LinesBeyondTheBoundInAFile) {
+    const std::string head = "\xEF\xBB\xBFhk 30\r\nch 5 5 1 0 \"前\r\n", tail = "\r\nhk 45\r\n0 0 10 10\r\n";
+    const std::string text(kLongestLine - 12, 'y');
+    struct {
+        const char* name;
+        std::string bytes, readAs;
+    } rows[] = {
+        {"line_at_bound.txt", head + "ch 0 0 1 0 \"" + text + tail, head + "ch 0 0 1 0 \"" + text + tail},
+        {"line_over_bound.txt", head + "ch 0 0 1 0 \"" + text + "y" + tail, head + tail},
+        {"nuls.txt", head + std::string(4 * kLongestLine, '\0'), head},
+        {"blanks.txt", head + std::string(4 * kLongestLine, ' ') + tail, head + tail},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TTempFile f(r.name, r.bytes);
+        TJGdata got, want;
+        EXPECT_TRUE(got.OpenTempFile(f.Path()));
+        ReadWhole(want, r.readAs);
+        ExpectSameData(got, want);
+    }
+}

@@ -122,6 +122,37 @@ TEST_F(FileFunctions, ReadWholeFileOfALargeFile) {
     EXPECT_EQ(got, bytes);
 }
 
+// The first bytes of a file, however large it is; all of a shorter one.
+TEST_F(FileFunctions, ReadFileHead) {
+    const std::string bytes(
+        "\xEF\xBB\xBF"
+        "a\0b\r\n\xFF",
+        8);
+    Write(u"データ.txt", bytes);
+    Write(u"empty.txt", "");
+    fs::create_directory(dir / "folder");
+    struct {
+        std::u16string name;
+        size_t maxBytes;
+        bool ok;
+        std::string want;
+    } rows[] = {
+        {u"データ.txt", 5, true, bytes.substr(0, 5)},
+        {u"データ.txt", 8, true, bytes},
+        {u"データ.txt", 9, true, bytes},
+        {u"データ.txt", 1 << 20, true, bytes},
+        {u"データ.txt", 0, true, ""},
+        {u"empty.txt", 4096, true, ""},
+        {u"missing.txt", 4096, false, ""},
+        {u"folder", 4096, false, ""},
+    };
+    for (const auto& r : rows) {
+        std::string got = "stale";
+        EXPECT_EQ(ReadFileHead(PathOf(r.name), r.maxBytes, got), r.ok) << "row " << &r - rows;
+        EXPECT_EQ(got, r.want) << "row " << &r - rows;
+    }
+}
+
 TEST_F(FileFunctions, ReplaceFileAtomicallyCreatesAndReplaces) {
     EXPECT_TRUE(ReplaceFileAtomically(PathOf(u"JWC_TEMP.TXT"), "new\r\n"));
     EXPECT_EQ(Read(u"JWC_TEMP.TXT"), "new\r\n");
