@@ -320,26 +320,4 @@ finish
 untouched
 set_dpi 96
 
-# The vertical and aligned commands: hdim's dialog with their own caption, which their
-# message boxes carry too, and their own caption of the value text's distance.
-for command in "vdim|Vemra－垂直寸法線の作図|寸法値と垂直線との距離" "adim|Vemra－斜め寸法線の作図|寸法値と寸法線との距離"; do
-  IFS='|' read -r name probe_title text_gap <<<"$command"
-  hdim=$(realpath "$build/command/$name.exe")
-  new_case "$name: caption, TextGapLabel and message box title" "$name ケース"
-  launch
-  expect "caption" "$(P window | jq -r .text)" "$probe_title"
-  load_list
-  expect "TextGapLabel" "$(ctl TextGapLabel text)" "$text_gap"
-  expect "TextGapLabel place" "$(ctl TextGapLabel x),$(ctl TextGapLabel y)" "8,256"
-  P settext ArrowAngle 180
-  P press OkButton
-  expect "message box" "$(P msgbox 10 | jq -c '[.title,.text]')" "[\"$probe_title\",\"矢印の角度を入力して下さい\"]"
-  P msgbox-ok
-  P press CancelButton
-  finish
-  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
-  [[ ! -e "$dir/$name.dat" ]] || fail "$name.dat was written"
-done
-probe_title="" hdim=$(realpath "$build/command/hdim.exe")
-
 e2e_summary e2e

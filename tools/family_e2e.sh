@@ -11,8 +11,10 @@
 #    through the window are kept in NAME.pre, and that file alone, in a fresh folder, shows
 #    them set and gives the same answer byte for byte;
 #  - angdim.exe and arcdim.exe: their caption, the controls they have no use for disabled,
-#    the unit items ("度", "度分秒" for the angle), the first run's "°" or "⌒", Label3, and
-#    OK's answer (an arc, a "cp" or "cs" value) the same with the pane open and closed.
+#    the unit items ("度", "度分秒" for the angle), the first run's "°" or "⌒",
+#    TextGapLabel, and OK's answer (an arc, a "cp" or "cs" value) the same with the pane
+#    open and closed;
+#  - vdim.exe and adim.exe: their caption, also on their message boxes, and TextGapLabel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/e2e.sh
@@ -185,7 +187,7 @@ for command in "${angular[@]}"; do
   use_command "$name" "$caption"
   answers=()
   for pane in closed open; do
-    new_case "$name: caption, disabled controls, units, first run, Label3; OK with the pane $pane" \
+    new_case "$name: caption, disabled controls, units, first run, TextGapLabel; OK with the pane $pane" \
       "$name 角 $pane" "0 0" "30 0" "0 30" "30 40"
     [[ $pane == open ]] && printf '\xef\xbb\xbf1\r\n' >"$dir/$name.pre"
     launch
@@ -217,5 +219,27 @@ for command in "${angular[@]}"; do
   cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
     <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
 done
+
+# ---- Vertical and aligned: hdim's dialog with their own caption, which their message
+# boxes carry too, and their own caption of the value text's distance ----
+for command in "vdim|Vemra－垂直寸法線の作図|寸法値と垂直線との距離" "adim|Vemra－斜め寸法線の作図|寸法値と寸法線との距離"; do
+  IFS='|' read -r name probe_title text_gap <<<"$command"
+  hdim=$(realpath "$build/command/$name.exe")
+  new_case "$name: caption, TextGapLabel and message box title" "$name ケース"
+  launch
+  expect "caption" "$(P window | jq -r .text)" "$probe_title"
+  load_list
+  expect "TextGapLabel" "$(ctl TextGapLabel text)" "$text_gap"
+  expect "TextGapLabel place" "$(ctl TextGapLabel x),$(ctl TextGapLabel y)" "8,256"
+  P settext ArrowAngle 180
+  P press OkButton
+  expect "message box" "$(P msgbox 10 | jq -c '[.title,.text]')" "[\"$probe_title\",\"矢印の角度を入力して下さい\"]"
+  P msgbox-ok
+  P press CancelButton
+  finish
+  cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was changed"
+  [[ ! -e "$dir/$name.dat" ]] || fail "$name.dat was written"
+done
+probe_title=""
 
 e2e_summary "family e2e"

@@ -139,8 +139,17 @@ def u(phi):
     r = phi / 180 * PI
     return math.cos(r), math.sin(r)
 
-BASE = {1: 7.5, 6: 7.5, 9: 7.5, 11: 7.5, 2: 1.25, 3: 1.25, 4: 1.25, 5: 1.25, 7: 1.25,
-        8: 1.25 * math.sqrt(2.0), 10: 1.25 * math.sqrt(2.0)}
+# The host's marker sizes (paper mm at magnification 1) are a fact about the host, kept in one
+# place, exchange/JwwGaibuMarker.h; read from there. Which codes are long, small or slanted is
+# stated here.
+def _marker_sizes():
+    text = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'exchange',
+                             'JwwGaibuMarker.h'), encoding='utf-8').read()
+    size = lambda name: float(re.search(r'constexpr double ' + name + r' = ([0-9.]+);', text).group(1))
+    return size('kMarkerLength'), size('kMarkerHalf')
+LONG, HALF = _marker_sizes()
+BASE = {1: LONG, 6: LONG, 9: LONG, 11: LONG, 2: HALF, 3: HALF, 4: HALF, 5: HALF, 7: HALF,
+        8: HALF * math.sqrt(2.0), 10: HALF * math.sqrt(2.0)}
 
 class Host:
     def __init__(self, theta=0.0, p1=(0, 0), p2=(100, 20), p3=(50, 50), lgrp=2, lay=5, col=3, ltp=2,
