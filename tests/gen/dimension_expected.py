@@ -142,12 +142,12 @@ def u(phi):
 # The host's marker sizes (paper mm at magnification 1) are a fact about the host, kept in one
 # place, exchange/JwwGaibuMarker.h; read from there. Which codes are long, small or slanted is
 # stated here.
-def _marker_sizes():
+def marker_size(name):
     text = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'exchange',
                              'JwwGaibuMarker.h'), encoding='utf-8').read()
-    size = lambda name: float(re.search(r'constexpr double ' + name + r' = ([0-9.]+);', text).group(1))
-    return size('kMarkerLength'), size('kMarkerHalf')
-LONG, HALF = _marker_sizes()
+    return float(re.search(r'constexpr double ' + name + r' = ([0-9.]+);', text).group(1))
+LONG = marker_size('kMarkerLength')
+HALF = marker_size('kMarkerHalf')
 BASE = {1: LONG, 6: LONG, 9: LONG, 11: LONG, 2: HALF, 3: HALF, 4: HALF, 5: HALF, 7: HALF,
         8: HALF * math.sqrt(2.0), 10: HALF * math.sqrt(2.0)}
 
