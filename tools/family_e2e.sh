@@ -48,9 +48,18 @@ answer_text() { iconv -f CP932 -t UTF-8 "$dir/JWC_TEMP.TXT" | tr -d '\r'; }
 
 # ---- Radius and diameter: the dialog and one answer ----
 WS_DISABLED=0x08000000
-for command in "rdim|Vemra－半径寸法線の作図|R|cr|AsDimEntity ExtGap ExtOver StartMark" \
-  "ddim|Vemra－直径寸法線の作図|φ|co|AsDimEntity ExtGap ExtOver"; do
-  IFS='|' read -r name caption prefix key disabled <<<"$command"
+# The controls the window shows disabled, and those the kind's row of the table names.
+disabled_controls() {
+  local control off=""
+  for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
+    (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
+  done
+  printf '%s' "$off"
+}
+row_disabled() { python3 tools/kinds.py get "$1" dialog.disabled | LC_ALL=C sort | tr '\n' ' '; }
+for command in "rdim|Vemra－半径寸法線の作図|R|cr" \
+  "ddim|Vemra－直径寸法線の作図|φ|co"; do
+  IFS='|' read -r name caption prefix key <<<"$command"
   use_command "$name" "$caption"
   # The centre, and a point on the circle 50 away (3-4-5).
   new_case "$name: caption, disabled controls, prefix $prefix, TextGapLabel; OK answers with \"$key\"" \
@@ -58,11 +67,7 @@ for command in "rdim|Vemra－半径寸法線の作図|R|cr|AsDimEntity ExtGap Ex
   launch
   expect "caption" "$(P window | jq -r .text)" "$caption"
   load_list
-  off=""
-  for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
-    (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
-  done
-  expect "disabled controls" "$off" "$disabled "
+  expect "disabled controls" "$(disabled_controls)" "$(row_disabled "$name")"
   expect "no strip of the linear options" \
     "$(ctl OverallRow class)$(ctl OverallDistance class)$(ctl RaiseNarrowTexts class)$(ctl OverallDistanceUnit class)" ""
   expect "client size" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x407"
@@ -179,11 +184,11 @@ done
 # The vertex or centre, points on the legs at 0 and 90 degrees, the dimension arc beyond
 # them (radius 50): extension lines along both legs, the arc round the vertex.
 angular=(
-  "angdim|Vemra－角度寸法線の作図|AsDimEntity GroupThousands|度|度分秒|1||cp 90°"
-  "arcdim|Vemra－弧長寸法線の作図|AsDimEntity|mm|ｍ|0|⌒|cs ⌒47.124"
+  "angdim|Vemra－角度寸法線の作図|度|度分秒|1||cp 90°"
+  "arcdim|Vemra－弧長寸法線の作図|mm|ｍ|0|⌒|cs ⌒47.124"
 )
 for command in "${angular[@]}"; do
-  IFS='|' read -r name caption disabled unit0 unit1 unitbox prefix want <<<"$command"
+  IFS='|' read -r name caption unit0 unit1 unitbox prefix want <<<"$command"
   use_command "$name" "$caption"
   answers=()
   for pane in closed open; do
@@ -197,11 +202,7 @@ for command in "${angular[@]}"; do
     if [[ $pane == closed ]]; then
       expect "caption" "$(P window | jq -r .text)" "$caption"
       load_list
-      off=""
-      for control in $(printf '%s\n' "${!C[@]}" | sed -n 's/,style$//p' | LC_ALL=C sort); do
-        (($(ctl "$control" style) & WS_DISABLED)) && off+="$control "
-      done
-      expect "disabled controls" "$off" "$disabled "
+      expect "disabled controls" "$(disabled_controls)" "$(row_disabled "$name")"
       expect "unit items" "$(ctl UnitMm text) $(ctl UnitM text)" "$unit0 $unit1"
       expect "unit box on a first run" "$(ctl AddUnit checked)" "$unitbox"
       expect "prefix on a first run" "$(ctl Prefix text)" "$prefix"
