@@ -83,16 +83,16 @@ cp "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"
 settings_file 0 0 1 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 >"$dir/hdim.dat"
 cp "$dir/hdim.dat" "$dir/hdim.orig"
 launch
-P settext 110 "1e307"
-P press 1
+P settext ExtOver "1e307"
+P press OkButton
 box=$(P msgbox 10)
 expect "refusal" "$(jq -r .text <<<"$box")" "寸法が大きすぎて作図出来ません"
 P msgbox-ok
 still_open || fail "the dialog closed after the refusal"
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT changed though refused"
 cmp -s "$dir/hdim.dat" "$dir/hdim.orig" || fail "hdim.dat saved though refused"
-P settext 110 "2"
-P press 1
+P settext ExtOver "2"
+P press OkButton
 finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten once mended"
 expect "settings 13" "$(settings_lines "$dir/hdim.dat" | cut -d'|' -f13)" "2"
