@@ -24,8 +24,6 @@ struct TSector {
     double RhoS = 0, RhoE = 0;  // the legs' distances at S and at E
 };
 
-TPt Polar(TPt v, double r, double deg) { return TPt{v.x + r * PortableCos(Rad(deg)), v.y + r * PortableSin(Rad(deg))}; }
-
 TSector SectorOf(const TJGdata& jg) {
     TSector g;
     g.V = IndicatedPoint(jg, 1);

@@ -93,8 +93,7 @@ void PlaceOverallRow(TLinearRow& row, TPt p3, double theta, const TDimSnapshot& 
     if (highest > 0) d = d + highest * RowPitch(row.Values.front(), s, scale);
     const TPt first = row.Feet.front().P;
     const double side = Rotate(p3, first, -theta).y >= first.y ? 1 : -1;
-    const double phi = Rad(theta + 90);
-    const TPt p3o{p3.x + side * d * PortableCos(phi), p3.y + side * d * PortableSin(phi)};
+    const TPt p3o = Polar(p3, side * d, theta + 90);
     row.First = FootOf(first, p3o, theta, s.ExtGap, s.ExtOver);
     row.Last = FootOf(row.Feet.back().P, p3o, theta, s.ExtGap, s.ExtOver);
     row.Overall = true;

@@ -163,16 +163,15 @@ double EndAngle(double dx, double dy, bool reversed) {
 void DrawEnd(TDimWriter& w, TPt a, double angle, int32_t style, bool reversed, const TDimSnapshot& s, double scale,
              bool withMarker) {
     if (reversed && s.ReverseOverrun > kEps) {
-        const double phi = Rad(angle + 180);
         w.DimAttr();
-        w.Line(a, TPt{a.x + s.ReverseOverrun * PortableCos(phi), a.y + s.ReverseOverrun * PortableSin(phi)});
+        w.Line(a, Polar(a, s.ReverseOverrun, angle + 180));
     }
     if (style == 0) {
         // Line arrows follow the layer group's scale but never the marker magnification.
         const double len = s.ArrowLength * scale;
-        for (double phi : {Rad(angle + 180 + s.ArrowAngle), Rad(angle + 180 - s.ArrowAngle)}) {
+        for (double wing : {angle + 180 + s.ArrowAngle, angle + 180 - s.ArrowAngle}) {
             w.DimAttr();
-            w.Line(a, TPt{a.x + len * PortableCos(phi), a.y + len * PortableSin(phi)});
+            w.Line(a, Polar(a, len, wing));
         }
     } else if (IsMarkerCode(style) && withMarker) {
         // The host sizes markers itself: magnified by MarkScale, not by the scale.

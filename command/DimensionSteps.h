@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Dimension.h"
+#include "MyFunc.h"
 
 // The text direction and the end marks use the full-precision circle constant; the
 // rotations of MyFunc keep their own fifteen-digit one.
@@ -28,6 +29,10 @@ struct TPt {
 };
 
 inline double Rad(double deg) { return deg / 180 * kPi; }
+// The point r away from p in the direction deg (degrees, counter-clockwise from +x).
+inline TPt Polar(TPt p, double r, double deg) {
+    return TPt{p.x + r * PortableCos(Rad(deg)), p.y + r * PortableSin(Rad(deg))};
+}
 TPt Rotate(TPt p, TPt c, double angle);
 // Indicated point k as the host sent it, (0, 0) when it did not.
 TPt IndicatedPoint(const TJGdata& jg, size_t k);

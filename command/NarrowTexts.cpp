@@ -24,7 +24,4 @@ int32_t TNarrowTextRows::Place(const TValuePlace& v, double room) {
 
 double RowPitch(const TValuePlace& v, const TDimSnapshot& s, double scale) { return v.Type.H * scale + s.TextGap; }
 
-TPt RaisedBase(const TValuePlace& v, int32_t row, double pitch) {
-    const double m = row * pitch, phi = Rad(v.Alpha + 90);
-    return TPt{v.At.x + m * PortableCos(phi), v.At.y + m * PortableSin(phi)};
-}
+TPt RaisedBase(const TValuePlace& v, int32_t row, double pitch) { return Polar(v.At, row * pitch, v.Alpha + 90); }
