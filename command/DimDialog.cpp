@@ -1,6 +1,8 @@
 // The settings dialog as plain state: showing, the OK checks, closing and OK's work.
 #include "DimDialog.h"
 
+#include <utility>
+
 #include "DimPreFile.h"
 #include "DimSettingsFile.h"
 #include "Dimension.h"
@@ -9,7 +11,10 @@
 #include "Preview.h"
 
 // A radius or diameter starts with the host's own sign before its value.
-TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind) : Kind(kind), Window(window) { ApplyFirstRun(*this, kind); }
+TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind, TDimSwitches switches)
+    : Kind(kind), Switches(std::move(switches)), Window(window) {
+    ApplyFirstRun(*this, kind);
+}
 
 TDimDialog::~TDimDialog() = default;
 

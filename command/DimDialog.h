@@ -10,6 +10,7 @@
 #include "DimChecks.h"
 #include "DimKind.h"
 #include "DimState.h"
+#include "DimSwitches.h"
 #include "JwwGaibu.h"
 
 // What the dialog's logic asks of its window. The Win32 window implements it; tests
@@ -32,10 +33,11 @@ class TDimWindow {
 
 class TDimDialog : public TDimState {
    public:
-    explicit TDimDialog(TDimWindow* window, TDimKind kind = TDimKind::Horizontal);
+    explicit TDimDialog(TDimWindow* window, TDimKind kind = TDimKind::Horizontal, TDimSwitches switches = {});
     ~TDimDialog();
 
     const TDimKind Kind;                    // which command this dialog runs
+    const TDimSwitches Switches;            // as the batch file's exe line gave them
     std::u16string StatusLine = u"LabelM";  // the caption of the line above the buttons
     std::u16string SettingsFile;            // hdim.dat beside the executable
     std::u16string PreFile;                 // hdim.pre beside it (DimPreFile.h)

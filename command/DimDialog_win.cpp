@@ -28,7 +28,8 @@ void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED
 
 class TDimDialogWin final : public TDimWindow {
    public:
-    TDimDialogWin(HINSTANCE instance, TDimKind kind) : Instance(instance), Dialog(this, kind) {}
+    TDimDialogWin(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches)
+        : Instance(instance), Dialog(this, kind, switches) {}
 
     static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -404,11 +405,11 @@ LRESULT CALLBACK TDimDialogWin::Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-HWND CreateDimDialog(HINSTANCE instance, TDimKind kind) {
+HWND CreateDimDialog(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches) {
     if (!RegisterWindowClass(instance, kDialogClass, TDimDialogWin::Proc, DialogBrush(), kIconId) ||
         !TDimLayout::RegisterPanelClass(instance))
         return nullptr;
-    auto* self = new TDimDialogWin(instance, kind);
+    auto* self = new TDimDialogWin(instance, kind, switches);
     gUnowned = self;
     // Created at the primary monitor's dpi with its final size; showing it then moves it
     // to the stored position (and a dpi change there rescales it).

@@ -4,9 +4,10 @@
 #include <windows.h>
 
 #include "DimKind.h"
+#include "DimSwitches.h"
 
 // Creates the dialog hidden, for the given command, with its TDimDialog, its controls
 // and its fonts; the window owns them all and frees them when it is destroyed. nullptr
 // when it cannot be made. Showing it reads the host's file; destroying it ends the
 // message loop.
-HWND CreateDimDialog(HINSTANCE instance, TDimKind kind);
+HWND CreateDimDialog(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches);

@@ -1,10 +1,17 @@
 // Program entry of every command (one exe per kind of dimension): one window, the settings dialog,
-// and its message loop. The host starts the command without arguments and waits for it to end.
+// and its message loop. The host starts the command as its batch file's exe line says (switches:
+// DimSwitches.h) and waits for it to end.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 #include "DimDialog_win.h"
 #include "DimKind.h"
+#include "DimSwitches.h"
+#include "WinUtil_win.h"
 
 // Each exe is built for one kind of dimension (command/CMakeLists.txt); neither the
 // command line nor the file's name, which users change, can turn one into another.
@@ -30,6 +37,17 @@ void EnablePerMonitorDpi() {
     if (setAware) setAware();
 }
 
+// The arguments after the program's name, as the batch file's exe line gave them.
+std::vector<std::u16string> CommandArguments() {
+    std::vector<std::u16string> args;
+    int count = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!argv) return args;
+    for (int i = 1; i < count; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    LocalFree(argv);
+    return args;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -39,7 +57,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&icc);
 
-    HWND dialog = CreateDimDialog(instance, kKind);
+    const std::vector<std::u16string> args = CommandArguments();
+    const TDimSwitches switches = ParseSwitches(args);
+    if (!switches.Unknown.empty()) {
+        const std::u16string text = UnknownSwitchMessage(switches.Unknown);
+        MessageBoxW(nullptr, W(text), W(AppTitle(kKind)), MB_OK);
+        return 0;
+    }
+
+    HWND dialog = CreateDimDialog(instance, kKind, switches);
     if (!dialog) return 0;
     ShowWindow(dialog, SW_SHOWNORMAL);
     UpdateWindow(dialog);
