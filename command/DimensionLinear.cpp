@@ -90,10 +90,13 @@ std::pair<size_t, size_t> ExtremePoints(const std::vector<TFoot>& feet, double t
     return {std::min(back, on), std::max(back, on)};
 }
 
-// The overall row's side: +1 when its first point's extension line runs towards
-// +u(θ + 90) (P3 turned into that point's frame at or above it), else -1. Raised texts go
-// to the same side, the row's outside.
-double OutsideOf(TPt first, TPt p3, double theta) { return Rotate(p3, first, -theta).y >= first.y ? 1 : -1; }
+// The row's outside, the overall row's side: +1 when the extension line of the first point
+// it spans runs towards +u(θ + 90) (P3 turned into that point's frame at or above it), else
+// -1. Raised texts go there too, with or without the overall row.
+double OutsideOf(const std::vector<TFoot>& feet, TPt p3, double theta) {
+    const TPt first = feet[ExtremePoints(feet, theta).first].P;
+    return Rotate(p3, first, -theta).y >= first.y ? 1 : -1;
+}
 
 // What the options make of the row: each span's value text where it goes, the overall
 // row's two points on its own line, and every extension line in the order it is written.
@@ -128,7 +131,7 @@ void PlaceOverallRow(TLinearRow& row, TPt p3, double theta, const TDimSnapshot& 
     double d = s.OverallDistance;
     if (highest > 0) d = d + highest * RowPitch(row.Values.front(), s, scale);
     const auto [first, last] = ExtremePoints(row.Feet, theta);
-    const TPt p3o = Polar(p3, OutsideOf(row.Feet[first].P, p3, theta) * d, theta + 90);
+    const TPt p3o = Polar(p3, OutsideOf(row.Feet, p3, theta) * d, theta + 90);
     row.First = FootOf(row.Feet[first].P, p3o, theta, s.ExtGap, s.ExtOver);
     row.Last = FootOf(row.Feet[last].P, p3o, theta, s.ExtGap, s.ExtOver);
     row.Overall = true;
@@ -149,7 +152,7 @@ TLinearRow PlanRow(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
     const TPt p3 = IndicatedPoint(jg, 3);
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const double marks = EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale);
-    const double outside = OutsideOf(row.Feet[ExtremePoints(row.Feet, theta).first].P, p3, theta);
+    const double outside = OutsideOf(row.Feet, p3, theta);
     TNarrowTextRows raised(ChooseTextType(s.TextType, jg).W * scale);
     for (size_t i = 0; i + 1 < row.Feet.size(); ++i) {
         const TPt a = row.Feet[i].A, b = row.Feet[i + 1].A;
