@@ -806,6 +806,9 @@ def check_options(name, h, d, want):
     nl = math.hypot(nx, ny)
     nx, ny = nx / nl, ny / nl
     out = lambda P: (P[0] - A0[0]) * nx + (P[1] - A0[1]) * ny
+    # Points all on one side of the line: the outside is the other.
+    sides = {math.copysign(1, out(p)) for p, _ in kept if abs(out(p)) > 1e-9}
+    assert len(sides) != 1 or sides == {-1}, (name, 'the outside faces the points')
     pitch = H * S + gap
     rows = {}
     for (T, (dx, dy), txt), raised in zip(texts[:spans], moved):
