@@ -97,8 +97,12 @@ TCheckResult CheckSettings(const TDimState& s, TDimKind kind) {
     if (!overrun.ok) return overrun.refusal;
     if (refused(C::ReverseOverrun, !(overrun.value >= 0)))
         return Fail(u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun);
-    // The overall row's distance, in the strip below: any number, whether the row is on or not.
+    // The overall row's distance, in the strip below, whether the row is on or not: a row
+    // on the chain's own, or between it and the points, would hide it. Empty is the default.
     const TNumber overall = CheckedNumber(s, &TDimState::OverallDistance, kind);
     if (!overall.ok) return overall.refusal;
+    if (refused(C::OverallDistance, ControlShown(C::OverallDistance, kind) &&
+                                        !StripSpaces(s.OverallDistance.Text).empty() && !(overall.value > 0)))
+        return Fail(FieldCaption(C::OverallDistance, kind) + u"　を入力して下さい", C::OverallDistance);
     return TCheckResult{};
 }

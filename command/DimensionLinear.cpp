@@ -5,11 +5,13 @@
 // The dimension line runs in the kind's measured direction θ; everything after θ is the
 // same for every linear kind. Two options of the user's shape the row:
 //   raised narrow texts   a value text longer than the room between its span's end marks
-//                         goes up into a row above the line (NarrowTexts.h)
+//                         goes into a row on the row's outside (NarrowTexts.h)
 //   the overall row       a chain of two spans or more gets one more dimension, from its
-//                         first point to its last, on a line of its own beyond the raised
-//                         texts; the first and last extension lines reach it
+//                         extreme points along θ, on a line of its own beyond the raised
+//                         texts; the extension lines of those two points reach both rows
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "DimensionSteps.h"
@@ -74,62 +76,107 @@ std::vector<TFoot> FeetOf(const TJGdata& jg, const TDimSnapshot& s, TDimKind kin
     return KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
 }
 
-// What the options make of the row: each span's value text where it goes, and the overall
-// row's first and last points on its own line.
+// The kept points the overall row spans: those whose feet lie furthest back and furthest on
+// along u(θ) (the first of equals), in the order the chain meets them. A chain that runs
+// one way spans from its first point to its last.
+std::pair<size_t, size_t> ExtremePoints(const std::vector<TFoot>& feet, double theta) {
+    const double c = PortableCos(Rad(theta)), sn = PortableSin(Rad(theta));
+    auto along = [&](size_t i) { return feet[i].A.x * c + feet[i].A.y * sn; };
+    size_t back = 0, on = 0;
+    for (size_t i = 1; i < feet.size(); ++i) {
+        if (along(i) < along(back)) back = i;
+        if (along(i) > along(on)) on = i;
+    }
+    return {std::min(back, on), std::max(back, on)};
+}
+
+// The row's outside, the overall row's side: +1 when the extension line of the first point
+// it spans runs towards +u(θ + 90) (P3 turned into that point's frame at or above it), else
+// -1. Raised texts go there too, with or without the overall row.
+double OutsideOf(const std::vector<TFoot>& feet, TPt p3, double theta) {
+    const TPt first = feet[ExtremePoints(feet, theta).first].P;
+    return Rotate(p3, first, -theta).y >= first.y ? 1 : -1;
+}
+
+// What the options make of the row: each span's value text where it goes, the overall
+// row's two points on its own line, and every extension line in the order it is written.
 struct TLinearRow {
     std::vector<TFoot> Feet;
     std::vector<TValuePlace> Values;  // one a span, raised where narrow
     std::vector<double> Rooms;        // one a span: the room between its end marks
-    std::vector<int32_t> Rows;        // one a span: the row its text went up to, 0 none
+    std::vector<double> Lifts;        // one a span: how far its text moved off its place, 0 none
+    std::vector<TFoot> Extensions;    // the extension lines, Es-Ee
     bool Overall = false;
     TFoot First, Last;
 };
 
+// The extension line of a point the overall row spans runs to the farther of the two rows;
+// a point between them gets one line to each, the chain row's first.
+void AddSpannedPoint(std::vector<TFoot>& lines, const TFoot& chain, TPt p3, TPt p3o, double theta,
+                     const TDimSnapshot& s) {
+    const TPt p = chain.P;
+    const double toChain = Rotate(p3, p, -theta).y - p.y, toOverall = Rotate(p3o, p, -theta).y - p.y;
+    const TFoot overall = FootOf(p, p3o, theta, s.ExtGap, s.ExtOver);
+    if ((toChain > 0 && toOverall < 0) || (toChain < 0 && toOverall > 0)) {
+        lines.push_back(chain);
+        lines.push_back(overall);
+    } else {
+        lines.push_back(std::fabs(toOverall) >= std::fabs(toChain) ? overall : chain);
+    }
+}
+
 // The overall row lies beyond the highest raised text by the distance the user asked for,
-// on the side the first point's extension line runs to (P3 turned into that point's frame
-// at or above it: +y).
+// on the outside.
 void PlaceOverallRow(TLinearRow& row, TPt p3, double theta, const TDimSnapshot& s, double scale, int32_t highest) {
     double d = s.OverallDistance;
     if (highest > 0) d = d + highest * RowPitch(row.Values.front(), s, scale);
-    const TPt first = row.Feet.front().P;
-    const double side = Rotate(p3, first, -theta).y >= first.y ? 1 : -1;
-    const TPt p3o = Polar(p3, side * d, theta + 90);
-    row.First = FootOf(first, p3o, theta, s.ExtGap, s.ExtOver);
-    row.Last = FootOf(row.Feet.back().P, p3o, theta, s.ExtGap, s.ExtOver);
+    const auto [first, last] = ExtremePoints(row.Feet, theta);
+    const TPt p3o = Polar(p3, OutsideOf(row.Feet, p3, theta) * d, theta + 90);
+    row.First = FootOf(row.Feet[first].P, p3o, theta, s.ExtGap, s.ExtOver);
+    row.Last = FootOf(row.Feet[last].P, p3o, theta, s.ExtGap, s.ExtOver);
     row.Overall = true;
+    row.Extensions.clear();
+    for (size_t i = 0; i < row.Feet.size(); ++i) {
+        if (i == first || i == last)
+            AddSpannedPoint(row.Extensions, row.Feet[i], p3, p3o, theta, s);
+        else
+            row.Extensions.push_back(row.Feet[i]);
+    }
 }
 
 TLinearRow PlanRow(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
     TLinearRow row;
     row.Feet = FeetOf(jg, s, kind);
     if (row.Feet.empty()) return row;
+    row.Extensions = row.Feet;
+    const TPt p3 = IndicatedPoint(jg, 3);
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const double marks = EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale);
-    TNarrowTextRows raised;
+    const double outside = OutsideOf(row.Feet, p3, theta);
+    TNarrowTextRows raised(ChooseTextType(s.TextType, jg).W * scale);
     for (size_t i = 0; i + 1 < row.Feet.size(); ++i) {
         const TPt a = row.Feet[i].A, b = row.Feet[i + 1].A;
         const double len = PointDistance(a.x, a.y, b.x, b.y);
         TValuePlace v = PlaceValue(jg, a, b, theta, LengthValueText(len, s), s, scale);
         const int32_t k = s.RaiseNarrowTexts ? raised.Place(v, len - marks) : 0;
-        if (k > 0) v.At = RaisedBase(v, k, RowPitch(v, s, scale));
+        const double shift = k > 0 ? RowShift(v, k, RowPitch(v, s, scale), s.TextGap, theta, outside) : 0;
+        if (k > 0) v.At = Polar(v.At, shift, v.Alpha + 90);
         row.Values.push_back(v);
         row.Rooms.push_back(len - marks);
-        row.Rows.push_back(k);
+        row.Lifts.push_back(std::fabs(shift));
     }
-    if (s.OverallRow && row.Feet.size() >= 3)
-        PlaceOverallRow(row, IndicatedPoint(jg, 3), theta, s, scale, raised.Highest());
+    if (s.OverallRow && row.Feet.size() >= 3) PlaceOverallRow(row, p3, theta, s, scale, raised.Highest());
     return row;
 }
 
-// Every extension line (the first and last reaching the overall row), then each span as a
-// dimension of its own, then the overall span with both its marks. A point marker that two
-// spans of the chain share, of the same style at both ends, is drawn once, by the earlier.
+// Every extension line, then each span as a dimension of its own, then the overall span
+// with both its marks. A point marker that two spans of the chain share, of the same style
+// at both ends, is drawn once, by the earlier.
 void WriteLinear(TDimWriter& w, const TLinearRow& row, double theta, const TDimSnapshot& s, double scale,
                  int32_t textKind) {
     const std::vector<TFoot>& feet = row.Feet;
     w.HostAttributes();
-    for (size_t i = 0; i < feet.size(); ++i) {
-        const TFoot& f = !row.Overall ? feet[i] : i == 0 ? row.First : i + 1 == feet.size() ? row.Last : feet[i];
+    for (const TFoot& f : row.Extensions) {
         w.DimAttr();
         w.Line(f.Es, f.Ee);
     }
@@ -170,7 +217,7 @@ bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFo
         if (row.Rooms[i] - row.Values[i].Run < row.Rooms[tightest] - row.Values[tightest].Run) tightest = i;
     const TValuePlace& v = row.Values[tightest];
     const TPt a = row.Feet[tightest].A, b = row.Feet[tightest + 1].A;
-    FocusOn(focus, a, b, v, row.Rows[tightest] * RowPitch(v, s, CurrentScale(jg)));
+    FocusOn(focus, a, b, v, row.Lifts[tightest]);
     focus.InnerPoint = row.Feet.size() > 2;
     if (focus.InnerPoint) focus.FirstEnd = tightest > 0;
     return true;

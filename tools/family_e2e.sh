@@ -144,7 +144,8 @@ for command in "${plan_points[@]}"; do
   load_list
   expect "the strip on a first run" "$(ctl OverallRow checked)$(ctl RaiseNarrowTexts checked) $(ctl OverallDistance text) $(ctl OverallDistance limit)" "00 8 16"
   P select TextType 3
-  # Each option redraws the open pane at once; a distance that is no number shows OK's message.
+  # Each option redraws the open pane at once; a distance that is no number, or not above 0,
+  # shows OK's message.
   P press PreviewButton
   for _ in $(seq 30); do [[ $(pane_visible) == true ]] && break; sleep 0.1; done
   before=$(P pane | jq -r .hash)
@@ -153,6 +154,8 @@ for command in "${plan_points[@]}"; do
   [[ "$after" != "$before" ]] || fail "the overall row did not redraw the pane"
   P settext OverallDistance x
   (($(P pane | jq -r .message) > 0)) || fail "a distance that is no number is not refused in the pane"
+  P settext OverallDistance 0
+  (($(P pane | jq -r .message) > 0)) || fail "a distance of 0 is not refused in the pane"
   P settext OverallDistance 10
   [[ "$(P pane | jq -r .hash)" != "$after" ]] || fail "the distance did not redraw the pane"
   after=$(P pane | jq -r .hash)

@@ -18,7 +18,8 @@ void MakeValid(TDimDialog& f) {
 }
 
 // Every number field: where the snapshot keeps it, what OK says when its text is no
-// number, what it says of 0 (nullptr: 0 passes) and what an empty field stands for.
+// number, what it says of 0 (nullptr: 0 passes) and what an empty field stands for (an
+// empty field is refused only where what it stands for is).
 struct TNumberField {
     const char* name;
     TEdit TDimState::*field;
@@ -46,7 +47,7 @@ const TNumberField kNumberFields[] = {
      u"逆矢印の寸法はみだし距離に数値を入力して下さい", nullptr},
     // An overall row on the chain's own would hide it: empty is the default distance.
     {"OverallDistance", &TDimState::OverallDistance, &TDimSnapshot::OverallDistance, C::OverallDistance,
-     u"全体寸法の距離に数値を入力して下さい", nullptr, 8},
+     u"全体寸法の距離に数値を入力して下さい", u"全体寸法の距離　を入力して下さい", 8},
 };
 
 // Texts as users typed them; NAN: no number.
@@ -63,6 +64,7 @@ const struct {
     {u"1,5", NAN},           // a decimal comma
     {u".", NAN},             // no digit
     {u"1e999", NAN},         // beyond the double range
+    {u"0", 0},               // zero, typed
     {u"", 0},                // an empty field is 0, or what the field says
 };
 
@@ -76,7 +78,8 @@ TEST(FieldTexts, NumberOrRefusalWithMessageAndFocus) {
             TDimDialog f(&window);
             MakeValid(f);
             (f.*field.field).Text = t.text;
-            const char16_t* refusal = std::isnan(t.value) ? field.notANumber : t.value == 0 ? field.zero : nullptr;
+            const double value = t.text[0] ? t.value : field.empty;
+            const char16_t* refusal = std::isnan(value) ? field.notANumber : value == 0 ? field.zero : nullptr;
 
             f.OkClick();
             if (refusal) {
@@ -88,7 +91,7 @@ TEST(FieldTexts, NumberOrRefusalWithMessageAndFocus) {
                 EXPECT_EQ(window.Log, std::vector<std::u16string>{u"close"});
                 EXPECT_TRUE(f.Confirmed);
                 EXPECT_EQ(MakePreview(f, nullptr, f.Kind).Message, u"");
-                EXPECT_EQ(TakeDimSnapshot(f, 1).*field.value, t.text[0] ? t.value : field.empty);
+                EXPECT_EQ(TakeDimSnapshot(f, 1).*field.value, value);
             }
         }
     }
@@ -137,11 +140,22 @@ TEST(FieldTexts, EachCommandNamesAndSkipsItsOwn) {
         {TDimKind::Horizontal, &TDimState::ExtGap, u"計測点と寸法補助線の距離　を入力して下さい", C::ExtGap, u"-1"},
         {TDimKind::Radius, &TDimState::ExtGap, u"", C::StartMark, u"-1"},
         {TDimKind::Diameter, &TDimState::ExtOver, u"", C::StartMark, u"-1"},
-        // The linear commands' own distance, whether its row is on or not; any number will do.
+        // The linear commands' own distance, whether its row is on or not: a positive number.
         {TDimKind::Vertical, &TDimState::OverallDistance, u"全体寸法の距離に数値を入力して下さい", C::OverallDistance},
-        {TDimKind::Aligned, &TDimState::OverallDistance, u"", C::StartMark, u"-3"},
+        {TDimKind::Aligned, &TDimState::OverallDistance, u"全体寸法の距離　を入力して下さい", C::OverallDistance,
+         u"-3"},
+        {TDimKind::Horizontal, &TDimState::OverallDistance, u"全体寸法の距離　を入力して下さい", C::OverallDistance,
+         u"0"},
+        {TDimKind::Horizontal, &TDimState::OverallDistance, u"全体寸法の距離　を入力して下さい", C::OverallDistance,
+         u"－０．５"},
+        {TDimKind::Vertical, &TDimState::OverallDistance, u"全体寸法の距離　を入力して下さい", C::OverallDistance,
+         u"-0"},
+        {TDimKind::Horizontal, &TDimState::OverallDistance, u"", C::StartMark, u"1e-3"},
         {TDimKind::Radius, &TDimState::OverallDistance, u"", C::StartMark},
         {TDimKind::Diameter, &TDimState::OverallDistance, u"", C::StartMark},
+        {TDimKind::Radius, &TDimState::OverallDistance, u"", C::StartMark, u"-5"},
+        {TDimKind::Angle, &TDimState::OverallDistance, u"", C::StartMark, u"0"},
+        {TDimKind::ArcLength, &TDimState::OverallDistance, u"", C::StartMark, u"-5"},
     };
     for (const auto& r : rows) {
         TDimDialog f(nullptr, r.kind);
@@ -211,6 +225,14 @@ TEST(ChecksPerKind, AControlTheKindDoesNotUseNeverStopsOk) {
          u"寸法補助線のはみ出し距離に数値を入力して下さい", C::ExtOver, circles},
         {"reverse overrun -2", [](TDimState& s) { s.ReverseOverrun.Text = u"-2"; },
          u"逆矢印の寸法はみだし距離　を入力して下さい", C::ReverseOverrun, none},
+        {"overall distance -5", [](TDimState& s) { s.OverallDistance.Text = u"-5"; },
+         u"全体寸法の距離　を入力して下さい", C::OverallDistance, circles},
+        {"overall distance 0 with the row on",
+         [](TDimState& s) {
+             s.OverallRow.Checked = true;
+             s.OverallDistance.Text = u"0";
+         },
+         u"全体寸法の距離　を入力して下さい", C::OverallDistance, circles},
     };
     for (const auto& r : rows) {
         for (K kind : {K::Horizontal, K::Vertical, K::Aligned, K::Radius, K::Diameter}) {

@@ -61,6 +61,9 @@ TEST(PreFile, ReadAsUsersFilesHoldIt) {
          {false, true, u"１２．５", false}},
         {"full-width digits without the mark", "0\r\n1\r\n\xEF\xBC\x97\r\n0\r\n", {false, true, u"７", false}},
         {"1e308 is a number", "0\r\n1\r\n1e308\r\n0\r\n", {false, true, u"1e308", false}},
+        // Numbers OK refuses reach the field as they stand, for OK to name (below).
+        {"a distance of 0", "0\r\n1\r\n0\r\n0\r\n", {false, true, u"0", false}},
+        {"a negative distance", "0\r\n0\r\n-5\r\n1\r\n", {false, false, u"-5", true}},
         {"a flag that is no number", "x\r\nyes\r\n8\r\n-\r\n", {}},
         {"more lines than four", "1\r\n1\r\n7\r\n1\r\nmore\r\n", {true, true, u"7", true}},
     };
@@ -154,6 +157,34 @@ TEST(PreFile, KeptByOkLeftByCancel) {
         } else {
             EXPECT_EQ(ReadBytes(run.Dir.File("hdim.pre")), kUtf8Mark + r.after);
         }
+    }
+}
+
+// A distance of 0 or less left in the file (by hand, or by a run before such distances were
+// refused) is refused by OK with the field's caption and the focus on it, whether the row
+// is on or not, and nothing is written; mended, OK draws and keeps the mended distance.
+TEST(PreFile, ADistanceOkRefusesIsRefusedAtTheField) {
+    const std::u16string refusal = u"全体寸法の距離　を入力して下さい";
+    for (const char* file : {"0\r\n1\r\n0\r\n0\r\n", "0\r\n1\r\n-5\r\n1\r\n",
+                             "0\r\n0\r\n\xEF\xBC\x8D\xEF\xBC\x98\r\n1\r\n", "1\n1\n0.0\n0\n"}) {
+        SCOPED_TRACE(file);
+        TDimRun run("cn1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\nhp4 200 0\n");
+        WriteBytes(run.Dir.File("hdim.pre"), file);
+        run.Form.Show(run.Dir.Exe());
+        run.Form.TextType.ItemIndex = 1;
+        const std::string host = ReadBytes(run.Dir.File("JWC_TEMP.TXT"));
+        run.Window.Log.clear();
+        run.Form.OkClick();
+        EXPECT_FALSE(run.Form.Confirmed);
+        const std::vector<std::u16string> want = {u"message " + refusal, FocusEntry(TControlId::OverallDistance)};
+        EXPECT_EQ(run.Window.Log, want);
+        EXPECT_EQ(PreviewOf(run.Form).Message, refusal);
+        EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), host);
+
+        run.Form.OverallDistance.Text = u"5";
+        run.Confirm();
+        EXPECT_NE(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), host);
+        EXPECT_EQ(Read(run.Dir.File("hdim.pre").u16string()).distance, u"5");
     }
 }
 

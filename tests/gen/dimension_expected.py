@@ -311,15 +311,12 @@ def row_pitch(h, d):
     S = h.scale
     return text_type(h, d.ttype)[2] * S + scaled(d, S)[0]
 
-def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None, row=0):
+def line_and_value(w, h, d, A1, A2, th, key='cs', entity=None, place=None):
     """The dimension line and its value text centred on it, or one dimension entity (as the
-    dialog says unless entity says otherwise); the text raised into row `row` above its place."""
+    dialog says unless entity says otherwise); place(T, al) moves a raised text's base."""
     n, W, H, D, C = text_type(h, d.ttype)
     txt, T, al, TL = placed_value(h, d, A1, A2, th)
-    if row:
-        m = row * row_pitch(h, d)
-        c, s_ = u(al + 90)
-        T = (T[0] + m * c, T[1] + m * s_)
+    if place: T = place(T, al)
     r = al / 180 * PI
     dr = (10 * math.cos(r), 10 * math.sin(r))
     if (d.asdim if entity is None else entity):
@@ -393,65 +390,111 @@ def kept_feet(h, d, th):
 
 def narrow_text_rows(h, d, th, spans):
     """Raised narrow texts: a span is narrow when its value text (run length x scale) is
-    longer than the room between its end marks (its length less both end extents). In span
-    order each narrow text goes to the lowest row from 1 up where the stretch it covers
-    along its reading direction overlaps no narrow text already there. -> a row per span, 0
-    for a text that stays."""
+    longer than the room between its end marks (its length less both end extents). Two
+    narrow texts overlap when the stretches they cover along their reading direction, each
+    widened at both ends by a character's width (W x scale), overlap strictly. In span
+    order each narrow text goes to the lowest row from 1 up where it overlaps no narrow
+    text already there. -> a row per span, 0 for a text that stays."""
     S = h.scale
     marks = extent(d, d.start, S) + extent(d, d.end, S)
-    taken = {}  # row -> stretches [a, b] along the reading direction
+    c = text_type(h, d.ttype)[1] * S
+    taken = {}  # row -> widened stretches (a, b) along the reading direction
     rows = []
     for A1, A2 in spans:
         txt, T, al, TL = placed_value(h, d, A1, A2, th)
         if not (d.rise and TL * S > dist(A1[0], A1[1], A2[0], A2[1]) - marks):
             rows.append(0); continue
-        c, s_ = u(al)
-        a = T[0] * c + T[1] * s_
-        b = a + TL * S
+        ux, uy = u(al)
+        start = T[0] * ux + T[1] * uy
+        a, b = start - c, start + TL * S + c
         k = 1
-        while any(a < y and x < b for x, y in taken.get(k, [])): k += 1
+        while any(x < b and a < y for x, y in taken.get(k, [])): k += 1
         taken.setdefault(k, []).append((a, b))
         rows.append(k)
     return rows
 
-def overall_ends(h, d, th, kept, top_row):
-    """The overall row's first and last extension lines and feet, on the line through P3
-    moved off by the distance (and past the highest raised text) to the side the first
-    point's extension line runs to."""
+def extreme_points(kept, th):
+    """The kept points the overall row spans: the feet furthest back and furthest on along
+    u(th), the first of equals, in the order the chain meets them."""
+    ux, uy = u(th)
+    along = [A[0] * ux + A[1] * uy for _, (A, _, _) in kept]
+    back, on = along.index(min(along)), along.index(max(along))
+    return min(back, on), max(back, on)
+
+def outside(h, th, kept):
+    """The overall row's sign: +1 when the extension line of the first point it spans runs
+    towards +u(th + 90) (P3 turned about it by -th at or above it), else -1."""
+    p = kept[extreme_points(kept, th)[0]][0]
+    return 1 if rotate(h.p3[0], h.p3[1], p[0], p[1], -th)[1] >= p[1] else -1
+
+def raised_place(h, d, th, side, k):
+    """Where a text raised into row k stands: k pitches up when its up direction u(al + 90)
+    is the outside's (side x u(th + 90)), else across the line, gap clear of it, k pitches
+    further out."""
     S = h.scale
-    _, extgap, extover, _ = scaled(d, S)
+    gap = scaled(d, S)[0]
+    def place(T, al):
+        c, s_ = u(al + 90)
+        if (math.cos((al - th) / 180 * PI) > 0) == (side > 0):
+            m = k * row_pitch(h, d)
+            return (T[0] + m * c, T[1] + m * s_)
+        m = k * row_pitch(h, d) + gap
+        return (T[0] - m * c, T[1] - m * s_)
+    return place
+
+def overall_row(h, d, th, kept, top_row):
+    """The line the overall row stands on: P3 moved off by the distance (and past the
+    highest raised text) to the outside. -> P3o"""
+    S = h.scale
     typed = d.odist.strip(' \u3000\t')
     D = (F(d.odist) if typed else 8.0) * S + top_row * row_pitch(h, d)
-    p = kept[0][0]
-    side = 1 if rotate(h.p3[0], h.p3[1], p[0], p[1], -th)[1] >= p[1] else -1
     c, s_ = u(th + 90)
-    p3o = (h.p3[0] + side * D * c, h.p3[1] + side * D * s_)
-    return foot(kept[0][0], p3o, th, extgap, extover), foot(kept[-1][0], p3o, th, extgap, extover)
+    side = outside(h, th, kept)
+    return (h.p3[0] + side * D * c, h.p3[1] + side * D * s_)
+
+def spanned_lines(h, d, th, p, p3o):
+    """The extension lines of a point the overall row spans: to the farther of the chain's
+    row and the overall row; to each, the chain's first, when the point lies between."""
+    S = h.scale
+    _, extgap, extover, _ = scaled(d, S)
+    to_chain = rotate(h.p3[0], h.p3[1], p[0], p[1], -th)[1] - p[1]
+    to_overall = rotate(p3o[0], p3o[1], p[0], p[1], -th)[1] - p[1]
+    chain, overall = foot(p, h.p3, th, extgap, extover), foot(p, p3o, th, extgap, extover)
+    if (to_chain > 0 and to_overall < 0) or (to_chain < 0 and to_overall > 0): return [chain, overall]
+    return [overall if abs(to_overall) >= abs(to_chain) else chain]
 
 def answer(h, d):
-    """The lines a linear dimension writes: the extension line of each kept point, then each
-    span as one dimension, then, with the overall row, the whole as one more. A point
-    marker shared by two spans of the same style is drawn once, by the earlier span. []
-    when refused."""
+    """The lines a linear dimension writes: the extension lines of the kept points, then
+    each span as one dimension, then, with the overall row, the extreme points' span as one
+    more. A point marker shared by two spans of the same style is drawn once, by the
+    earlier span. [] when refused."""
     th = direction(h)
     kept = kept_feet(h, d, th)
     if kept is None: return []
     spans = [(kept[i][1][0], kept[i + 1][1][0]) for i in range(len(kept) - 1)]
     rows = narrow_text_rows(h, d, th, spans)
-    ends = overall_ends(h, d, th, kept, max(rows)) if d.overall and len(kept) >= 3 else None
+    side = outside(h, th, kept)
+    overall = d.overall and len(kept) >= 3
+    ext = [[f] for _, f in kept]
+    if overall:
+        p3o = overall_row(h, d, th, kept, max(rows))
+        ends = extreme_points(kept, th)
+        for i in ends: ext[i] = spanned_lines(h, d, th, kept[i][0], p3o)
+        S = h.scale
+        _, extgap, extover, _ = scaled(d, S)
+        O1, O2 = (foot(kept[i][0], p3o, th, extgap, extover)[0] for i in ends)
     w = Answer(h)
     w.attributes()
-    for i, (p, (A, Es, Ee)) in enumerate(kept):
-        if ends and i == 0: A, Es, Ee = ends[0]
-        if ends and i == len(kept) - 1: A, Es, Ee = ends[1]
-        w.z3(); w.line(*Es, *Ee)
+    for lines in ext:
+        for A, Es, Ee in lines:
+            w.z3(); w.line(*Es, *Ee)
     shared = d.start == d.end and 1 <= d.start <= 11
     for i, (A1, A2) in enumerate(spans):
-        line_and_value(w, h, d, A1, A2, th, row=rows[i])
+        line_and_value(w, h, d, A1, A2, th, place=raised_place(h, d, th, side, rows[i]) if rows[i] else None)
         both_ends(w, h, d, A1, A2, start_marker=not (i > 0 and shared))
-    if ends:
-        line_and_value(w, h, d, ends[0][0], ends[1][0], th)
-        both_ends(w, h, d, ends[0][0], ends[1][0])
+    if overall:
+        line_and_value(w, h, d, O1, O2, th)
+        both_ends(w, h, d, O1, O2)
     w.host_text_type()
     return w.lines
 
@@ -705,11 +748,35 @@ def texts_of(lines):
             out.append(((x, y), (dx / n, dy / n), txt))
     return out
 
+def segments_of(lines):
+    """The lines of an answer: ((x1, y1), (x2, y2))."""
+    out = []
+    for l in lines:
+        parts = l.split()
+        if len(parts) == 4 and not l[0].isalpha():
+            x1, y1, x2, y2 = map(float, parts)
+            out.append(((x1, y1), (x2, y2)))
+    return out
+
+def on_segment(P, seg, tol=1e-6):
+    (x1, y1), (x2, y2) = seg
+    dx, dy = x2 - x1, y2 - y1
+    L2 = dx * dx + dy * dy
+    t = ((P[0] - x1) * dx + (P[1] - y1) * dy) / L2
+    return -tol <= t <= 1 + tol and dist(P[0], P[1], x1 + t * dx, y1 + t * dy) <= tol
+
 def check_options(name, h, d, want):
-    """What the answer must show whatever the arithmetic: raising moves value texts only;
-    raised texts stand in rows one pitch apart, none overlapping another in its row; the
-    overall span is as long as the spans together; a chain of fewer than three kept points
-    has no overall row."""
+    """What the answer must show whatever the arithmetic:
+    - raising moves value texts only;
+    - a raised text stands wholly on the row's outside (away from the point the overall
+      row starts from, on the overall row's side), the value's distance or more clear of
+      the line, in rows one pitch apart;
+    - two raised texts of one row stand two clearances c = W x scale apart or more (each
+      keeps c clear at both ends of it);
+    - the overall span is as long as its extreme feet lie apart along the line, and a chain
+      of fewer than three kept points has none;
+    - every foot on either row is reached by an extension line square to the row.
+    -> {row k: raised texts in it}"""
     plain = answer(h, Dlg(**dict(d.__dict__, overall=False, rise=False)))
     th = direction(h)
     kept = kept_feet(h, d, th)
@@ -719,32 +786,67 @@ def check_options(name, h, d, want):
     assert len(only_raised) == len(plain), name
     for a, b in zip(only_raised, plain):
         assert a == b or (a.startswith('cs ') and b.startswith('cs ')), (name, a, b)
-    if not with_overall: assert answer(h, Dlg(**dict(d.__dict__, overall=False))) == want, name
+    if not with_overall: assert only_raised == want, name
     n, W, H, D, C = text_type(h, d.ttype)
     S = h.scale
+    gap = scaled(d, S)[0]
     texts = texts_of(want)
     assert len(texts) == spans + (1 if with_overall else 0), name
-    (ux, uy) = texts[0][1]
-    across = lambda P: -P[0] * uy + P[1] * ux
-    along = lambda P: P[0] * ux + P[1] * uy
-    level0 = across(kept[0][1][0]) + scaled(d, S)[0]
-    pitch = H * S + scaled(d, S)[0]
+    moved = [a != b for a, b in zip(texts_of(only_raised), texts_of(plain))]
+    # The outside: from the first extreme point towards its foot on the line.
+    feet = [f[0] for _, f in kept]
+    (tx, ty) = u(th)
+    along = lambda P: P[0] * tx + P[1] * ty
+    ext = sorted(range(len(kept)), key=lambda i: along(feet[i]))
+    i_back = min(i for i in range(len(kept)) if along(feet[i]) == along(feet[ext[0]]))
+    i_on = min(i for i in range(len(kept)) if along(feet[i]) == along(feet[ext[-1]]))
+    P0, A0 = kept[min(i_back, i_on)][0], feet[min(i_back, i_on)]
+    nx, ny = A0[0] - P0[0], A0[1] - P0[1]
+    if math.hypot(nx, ny) < 1e-9: nx, ny = u(th + 90)
+    nl = math.hypot(nx, ny)
+    nx, ny = nx / nl, ny / nl
+    out = lambda P: (P[0] - A0[0]) * nx + (P[1] - A0[1]) * ny
+    # Points all on one side of the line: the outside is the other.
+    sides = {math.copysign(1, out(p)) for p, _ in kept if abs(out(p)) > 1e-9}
+    assert len(sides) != 1 or sides == {-1}, (name, 'the outside faces the points')
+    pitch = H * S + gap
     rows = {}
-    for T, _, txt in texts[:spans]:
-        k = (across(T) - level0) / pitch
-        assert abs(k - round(k)) < 1e-6 and round(k) >= 0, (name, k)
-        if round(k): rows.setdefault(round(k), []).append((along(T), along(T) + run_length(txt, W, D) * S))
+    for (T, (dx, dy), txt), raised in zip(texts[:spans], moved):
+        if not raised: continue
+        run = run_length(txt, W, D) * S
+        ux, uy = -dy, dx
+        corners = [(T[0] + a * dx + b * ux, T[1] + a * dy + b * uy) for a in (0, run) for b in (0, H * S)]
+        lo = min(out(P) for P in corners)
+        slot = (lo - gap) / pitch
+        assert lo >= gap - 1e-6 and abs(slot - round(slot)) < 1e-6, (name, txt, lo, slot)
+        k = round(slot) + (0 if ux * nx + uy * ny > 0 else 1)
+        assert k >= 1, (name, txt, k)
+        rows.setdefault(k, []).append((T[0] * dx + T[1] * dy, run))
+    c = W * S
     for k, stretches in rows.items():
         stretches.sort()
-        for (a1, b1), (a2, b2) in zip(stretches, stretches[1:]):
-            assert b1 <= a2 + 1e-9 * abs(a2), (name, k, stretches)
+        for (a1, r1), (a2, r2) in zip(stretches, stretches[1:]):
+            assert a1 + r1 + 2 * c <= a2 + 1e-9 * max(1, abs(a2)), (name, k, stretches)
+    ext_lines = [sg for sg in segments_of(want)
+                 if abs((sg[1][0] - sg[0][0]) * tx + (sg[1][1] - sg[0][1]) * ty) < 1e-9 * dist(*sg[0], *sg[1])]
+    # A foot within the extension gap of its point needs no line.
+    _, extgap, _, _ = scaled(d, S)
+    far = lambda P, A: dist(*P, *A) > extgap
+    reached = [A for (P, _), A in zip(kept, feet) if far(P, A)]
     if with_overall:
-        feet = [f[0] for _, f in kept]
-        total = sum(dist(*feet[i], *feet[i + 1]) for i in range(spans))
-        steps = [along(feet[i + 1]) - along(feet[i]) for i in range(spans)]
-        if all(x > 0 for x in steps) or all(x < 0 for x in steps):
-            (A1, _, _), (A2, _, _) = overall_ends(h, d, th, kept, max(rows or [0]))
-            assert abs(dist(*A1, *A2) - total) <= 1e-9 * total, (name, dist(*A1, *A2), total)
+        extent = along(feet[ext[-1]]) - along(feet[ext[0]])
+        T, (dx, dy), txt = texts[-1]
+        assert txt == value_text(extent, d), (name, txt, extent)
+        # The overall line lies the value's distance under its text.
+        L0 = (T[0] + gap * dy, T[1] - gap * dx)
+        for i in (i_back, i_on):
+            P = kept[i][0]
+            t = (P[0] - L0[0]) * tx + (P[1] - L0[1]) * ty
+            A = (L0[0] + t * tx, L0[1] + t * ty)
+            if far(P, A): reached.append(A)
+        assert out(L0) > 0, (name, 'the overall row on the outside')
+    for A in reached:
+        assert any(on_segment(A, sg) for sg in ext_lines), (name, 'no extension line reaches', A)
     return rows
 
 def option(name, kind, theta, p1, p2, p3, more=(), extra=cn1, hostkw={}, dlgkw={}, want_rows=None):
@@ -781,9 +883,10 @@ option('OverallRowTwoKeptPoints', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400)
 option('RaisedOneRow', 'Horizontal', 0, (0, 0), (455, 0), (2000, 1200),
        [(4, (4095, 0)), (5, (4550, 0)), (6, (8190, 0)), (7, (9100, 0))], **S100,
        dlgkw=dict(rise=True), want_rows={1: 3})
-# Spans of 300 under texts 450 long: each overlaps the one before, not the one before that.
-option('RaisedAlternatingRows', 'Horizontal', 0, (0, 0), (300, 0), (600, 900),
-       [(4, (600, 0)), (5, (900, 0)), (6, (1200, 0))], **S100, dlgkw=dict(rise=True), want_rows={1: 2, 2: 2})
+# Spans of 600 under texts 450 long kept 300 (a character) clear at both ends: each
+# overlaps the one before, not the one before that.
+option('RaisedAlternatingRows', 'Horizontal', 0, (0, 0), (600, 0), (1200, 900),
+       [(4, (1200, 0)), (5, (1800, 0)), (6, (2400, 0))], **S100, dlgkw=dict(rise=True), want_rows={1: 2, 2: 2})
 option('RaisedThreeRows', 'Horizontal', 0, (0, 0), (200, 0), (300, 900), [(4, (400, 0)), (5, (600, 0))], **S100,
        dlgkw=dict(rise=True), want_rows={1: 1, 2: 1, 3: 1})
 option('RaisedWideTextsStay', 'Horizontal', 0, (0, 0), (1000, 0), (500, 400), [(4, (2500, 150)), (5, (3000, -80))],
@@ -796,27 +899,76 @@ option('RaisedSingleDimension', 'Horizontal', 0, (0, 0), (455, 0), (200, 700), *
 option('RaisedEntities', 'Horizontal', 0, (0, 0), (300, 0), (600, 900), [(4, (600, 0)), (5, (2400, 0))], **S100,
        dlgkw=dict(rise=True, asdim=True), want_rows={1: 1, 2: 1})
 option('RaisedTextGapAndFullWidth', 'Horizontal', 0, (0, 0), (455, 0), (600, 900), [(4, (910, 0)), (5, (1365, 0))],
-       **S100, dlgkw=dict(rise=True, gap='1.5', full=True), want_rows={1: 2, 2: 1})
+       **S100, dlgkw=dict(rise=True, gap='1.5', full=True), want_rows={1: 1, 2: 1, 3: 1})
 # The plan's row: 910 | 455 | 910 | 910 | 455 at 1:100, the overall row beyond the raised texts.
+# Texts 450 long a character (300) clear at both ends: centres 1050 apart or more share a row.
 PLAN = [(4, (1365, 0)), (5, (2275, 0)), (6, (3185, 0)), (7, (3640, 0))]
 option('BothAbove', 'Horizontal', 0, (0, 0), (910, 0), (1800, 1000), PLAN, **S100,
-       dlgkw=dict(overall=True, rise=True), want_rows={1: 5})
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 3, 2: 2})
+# Below the plan the texts cross the line to its outside.
 option('BothBelow', 'Horizontal', 0, (0, 0), (910, 0), (1800, -1000), PLAN, **S100,
-       dlgkw=dict(overall=True, rise=True), want_rows={1: 5})
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 3, 2: 2})
 option('BothIndicatedBackwards', 'Horizontal', 0, (1200, 0), (900, 50), (600, 900), [(4, (600, -30)), (5, (0, 20))],
-       **S100, dlgkw=dict(overall=True, rise=True, start=7, end=7), want_rows={1: 2, 2: 1})
+       **S100, dlgkw=dict(overall=True, rise=True, start=7, end=7), want_rows={1: 1, 2: 1, 3: 1})
 option('BothDimensionEntities', 'Horizontal', 0, (0, 0), (300, 0), (600, 900),
        [(4, (600, 0)), (5, (900, 0)), (6, (2700, 0))], **S100, dlgkw=dict(overall=True, rise=True, asdim=True),
-       want_rows={1: 2, 2: 1})
+       want_rows={1: 1, 2: 1, 3: 1})
 option('BothVertical', 'Vertical', 0, (0, 0), (30, 455), (-900, 1500), [(4, (-20, 1365)), (5, (10, 1820))], **S100,
-       dlgkw=dict(overall=True, rise=True), want_rows={1: 3})
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 2, 2: 1})
 option('BothVerticalAxis300', 'Vertical', 300, (0, 0), (300, 0), (600, 900), [(4, (600, 0)), (5, (900, 0))], **S100,
        dlgkw=dict(overall=True, rise=True, odist='5'))
 option('BothAligned', 'Aligned', 0, (0, 0), (240, 180), (-500, 900), [(4, (480, 360)), (5, (1200, 900))], **S100,
-       dlgkw=dict(overall=True, rise=True), want_rows={1: 2, 2: 1})
-# Leftwards and up: the text reads the other way round, and so do its rows.
+       dlgkw=dict(overall=True, rise=True), want_rows={1: 1, 2: 1, 3: 1})
+# Leftwards and up: the text reads the other way round, its up direction inwards: it crosses.
 option('BothAlignedLeftward', 'Aligned', 0, (0, 0), (-240, 180), (-500, -600),
-       [(4, (-480, 360)), (5, (-1200, 900))], **S100, dlgkw=dict(overall=True, rise=True), want_rows={1: 2, 2: 1})
+       [(4, (-480, 360)), (5, (-1200, 900))], **S100, dlgkw=dict(overall=True, rise=True),
+       want_rows={1: 1, 2: 1, 3: 1})
+
+# The outside on every side of a plan: rows above and below a horizontal one, left and right
+# of a vertical one. Where the text's up direction points back at the plan (below; right of
+# a row read upwards) the raised texts cross the line, gap clear of it.
+VPLAN = [(4, (0, 1365)), (5, (0, 2275)), (6, (0, 3185)), (7, (0, 3640))]
+for side, kind, p3, plan in (('Above', 'Horizontal', (1800, 1000), PLAN), ('Below', 'Horizontal', (1800, -1000), PLAN),
+                             ('Left', 'Vertical', (-1000, 1800), VPLAN), ('Right', 'Vertical', (1000, 1800), VPLAN)):
+    p2 = (910, 0) if kind == 'Horizontal' else (0, 910)
+    option('Outside' + side, kind, 0, (0, 0), p2, p3, plan, **S100, dlgkw=dict(rise=True), want_rows={1: 3, 2: 2})
+    option('Outside%sWithOverall' % side, kind, 0, (0, 0), p2, p3, plan, **S100,
+           dlgkw=dict(rise=True, overall=True, odist='5'), want_rows={1: 3, 2: 2})
+option('OutsideBelowEntities', 'Horizontal', 0, (0, 0), (910, 0), (1800, -1000), PLAN, **S100,
+       dlgkw=dict(rise=True, asdim=True), want_rows={1: 3, 2: 2})
+option('OutsideBelowSingleDimension', 'Horizontal', 0, (0, 0), (455, 0), (200, -700), **S100, dlgkw=dict(rise=True),
+       want_rows={1: 1})
+# Texts 450 long, each a character (300) clear at both ends: 455 | 595 | 455 puts the outer
+# two 1050 apart, their widened stretches touching (one row); 455 | 594 | 455 overlaps them.
+option('NeighboursAtTheClearance', 'Horizontal', 0, (0, 0), (455, 0), (700, 900), [(4, (1050, 0)), (5, (1505, 0))],
+       **S100, dlgkw=dict(rise=True), want_rows={1: 2, 2: 1})
+option('NeighboursInsideTheClearance', 'Horizontal', 0, (0, 0), (455, 0), (700, 900),
+       [(4, (1049, 0)), (5, (1504, 0))], **S100, dlgkw=dict(rise=True), want_rows={1: 1, 2: 1, 3: 1})
+option('NeighboursAtTheClearanceBelow', 'Horizontal', 0, (0, 0), (455, 0), (700, -900),
+       [(4, (1050, 0)), (5, (1505, 0))], **S100, dlgkw=dict(rise=True), want_rows={1: 2, 2: 1})
+
+# The overall row spans the row's extreme points, in the order the chain meets them.
+option('OverallBackAndForth', 'Horizontal', 0, (0, 0), (3640, 0), (1800, 1200), [(4, (0, 300))], **S100,
+       dlgkw=dict(overall=True))
+option('OverallOutAndHalfBack', 'Horizontal', 0, (0, 0), (3640, 0), (1800, 1200), [(4, (1820, 0))], **S100,
+       dlgkw=dict(overall=True))
+option('OverallStartsInside', 'Horizontal', 0, (1820, 0), (3640, 0), (1800, 1200), [(4, (0, 0))], **S100,
+       dlgkw=dict(overall=True))
+option('OverallBackAndForthBelowRaised', 'Horizontal', 0, (0, 0), (3640, 0), (1800, -1000),
+       [(4, (3185, 0)), (5, (0, -100))], **S100, dlgkw=dict(overall=True, rise=True), want_rows={1: 1})
+option('OverallBackAndForthVertical', 'Vertical', 0, (0, 0), (0, 2730), (-1000, 1500), [(4, (0, 910)), (5, (0, 3640))],
+       **S100, dlgkw=dict(overall=True))
+# A point past the chain's row (the overall row 8 mm beyond it, at y 1800): between the two
+# rows it reaches each; beyond both, or on the overall row, the chain's, the farther.
+BEYOND = [(4, (1820, 0))]
+for name, last in (('Between', (2730, 1400)), ('BeyondBoth', (2730, 2500)), ('OnTheOverallRow', (2730, 1800)),
+                   ('OnTheChainRow', (2730, 1000))):
+    option('OverallPoint' + name, 'Horizontal', 0, (0, 0), (910, 0), (1500, 1000), BEYOND + [(5, last)], **S100,
+           dlgkw=dict(overall=True))
+option('OverallPointBetweenVertical', 'Vertical', 0, (0, 0), (0, 910), (-1000, 1500),
+       [(4, (0, 1820)), (5, (-1300, 2730))], **S100, dlgkw=dict(overall=True))
+option('OverallFirstPointBetween', 'Horizontal', 0, (0, 1400), (910, 0), (1500, 1000), [(4, (1820, 0))], **S100,
+       dlgkw=dict(overall=True))
 
 def print_rows(rows, with_kind):
     for name, kind, host, dialog, want in rows:
