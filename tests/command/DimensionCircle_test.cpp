@@ -1,8 +1,11 @@
 // Radius and diameter: rdim and ddim measure a circle from its centre (point 1) and a
 // point on it (point 2). Every answer is worked out separately by
 // tests/gen/dimension_expected.py.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 #include "Dimension.h"
 #include "FormTestKit.h"
@@ -843,6 +846,58 @@ const TKindCase kCircleCases[] = {
          "z3",
          "590 0 300.22225211328 77.6457135307563",
      }},
+    {"RadiusExactlyFitsWithADot",
+     TDimKind::Radius,
+     "cn1\nhk 0\nhp1 0 0\nhp2 2.75 0\n",
+     [](TDimState& f) {
+         f.Prefix.Text = u"";
+         f.Precision.ItemIndex = 0;
+         f.EndMark.ItemIndex = 7;
+     },
+     {
+         "lg2",
+         "ly5",
+         "lc3",
+         "pn3",
+         "lt2",
+         "cn\"$ＭＳ ゴシック",
+         "z3",
+         "0 0 2.75 0",
+         "cn1",
+         "cc0",
+         "z3",
+         "cr 0.625 0.5 10 0 \"3",
+         "z3",
+         "pt 2.75 0 1 0 7",
+     }},
+    {"DiameterExactlyFitsBetweenDots",
+     TDimKind::Diameter,
+     "cn1\nhk 0\nhp1 0 0\nhp2 0 2\n",
+     [](TDimState& f) {
+         f.Prefix.Text = u"";
+         f.Precision.ItemIndex = 0;
+         f.StartMark.ItemIndex = 7;
+         f.EndMark.ItemIndex = 7;
+     },
+     {
+         "lg2",
+         "ly5",
+         "lc3",
+         "pn3",
+         "lt2",
+         "cn\"$ＭＳ ゴシック",
+         "z3",
+         "0 -2 0 2",
+         "cn1",
+         "cc0",
+         "z3",
+         "co -0.5 -0.75 -1.27103528959282E-14 10 \"4",
+         "z3",
+         "pt 0 -2 1 270 7",
+         "z3",
+         "z3",
+         "pt 0 2 1 90.0000000000001 7",
+     }},
     {"DiameterJustDoesNotFitAt100",
      TDimKind::Diameter,
      "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 589.5 0\n",
@@ -873,6 +928,69 @@ const TKindCase kCircleCases[] = {
 };
 
 TEST_F(DimensionTest, CircleCases) { RunKindCases(kCircleCases, std::size(kCircleCases)); }
+
+// Circles from 0.5 mm to 15 mm on paper, in six directions, with line arrows and with dots,
+// at 1:50 and 1:100: each value either stands on the line's middle, its run and the marks
+// no longer than the line, or wholly outside the circle, its box at least the text gap (0.5
+// mm) beyond it, the line drawn on under it.
+TEST_F(DimensionTest, CircleValueOnItsLineOrWhollyOutside) {
+    constexpr double kPiHere = 3.141592653589793;
+    int outside = 0, inside = 0;
+    for (TDimKind kind : {TDimKind::Radius, TDimKind::Diameter})
+        for (double scale : {50.0, 100.0})
+            for (int32_t mark : {0, 7})
+                for (double paperRadius : {0.5, 2.0, 3.0, 5.0, 15.0})
+                    for (int k = 0; k < 6; ++k) {
+                        const double r = paperRadius * scale, phi = k * 60 + 7;
+                        const double ux = std::cos(phi * kPiHere / 180), uy = std::sin(phi * kPiHere / 180);
+                        std::ostringstream host;
+                        host.precision(17);
+                        host << "hs 1 1 " << scale << " 1 1 1 1 1 1 1 1 1 1 1 1 1\ncn1\nhk 0\nhp1 0 0\nhp2 " << r * ux
+                             << " " << r * uy << "\n";
+                        SCOPED_TRACE(host.str() + (mark ? "dots" : "arrows"));
+                        TDimRun run(host.str(), kind);
+                        run.Form.StartMark.ItemIndex = run.Form.EndMark.ItemIndex = mark;
+                        const TDimTextType type = ChooseTextType(1, *run.Form.JG);
+                        const TDimSnapshot s = TakeDimSnapshot(run.Form, scale);
+                        run.Confirm();
+                        const std::vector<std::string> lines = run.Answer();
+                        const std::string key = kind == TDimKind::Radius ? "cr " : "co ";
+                        size_t at = 0;
+                        while (at < lines.size() && lines[at].rfind(key, 0) != 0) ++at;
+                        ASSERT_LT(at, lines.size());
+                        double x = 0, y = 0, dx = 0, dy = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                        std::istringstream(lines[at].substr(3)) >> x >> y >> dx >> dy;
+                        std::istringstream(lines[at - 4]) >> x1 >> y1 >> x2 >> y2;  // the line before cn, cc, z3
+                        const double len = kind == TDimKind::Radius ? r : 2 * r;
+                        const double runLength =
+                            TextRunLength(Utf8ToUtf16(lines[at].substr(lines[at].find('"') + 1)), type.W, type.D) *
+                            scale;
+                        const double marks = (kind == TDimKind::Radius ? 1 : 2) * EndExtent(mark, s, scale);
+                        const double n = std::hypot(dx, dy), cx = dx / n, cy = dy / n;
+                        const double gap = 0.5 * scale, h = type.H * scale, tol = 1e-9 * scale;
+                        // (the points, written in decimal, leave a tie at the rounding's mercy)
+                        if (std::fabs(runLength + marks - len) <= tol) continue;
+                        if (runLength + marks < len) {
+                            ++inside;
+                            // The run's middle over the line's middle, the text gap off it.
+                            const double mx = kind == TDimKind::Radius ? r * ux / 2 : 0;
+                            const double my = kind == TDimKind::Radius ? r * uy / 2 : 0;
+                            EXPECT_NEAR(x + cx * runLength / 2 + cy * gap, mx, tol);
+                            EXPECT_NEAR(y + cy * runLength / 2 - cx * gap, my, tol);
+                            EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), len, tol);
+                            continue;
+                        }
+                        ++outside;
+                        // The centre in the box's own frame, and the box's point nearest it.
+                        const double along = -x * cx - y * cy, across = x * cy - y * cx;
+                        const double nearAlong = std::clamp(along, 0.0, runLength);
+                        const double nearAcross = std::clamp(across, 0.0, h);
+                        EXPECT_GE(std::hypot(along - nearAlong, across - nearAcross), r + gap - tol);
+                        EXPECT_NEAR(std::hypot(x2 - x1, y2 - y1), len + 2 * gap + runLength, tol) << "the leader";
+                    }
+    EXPECT_GT(outside, 0);
+    EXPECT_GT(inside, 0);
+}
 
 }  // namespace
 

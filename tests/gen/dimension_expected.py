@@ -763,6 +763,9 @@ circle('RadiusJustDoesNotFit', 'Radius', (0, 0), (4.39, 0), dlgkw=dict(dec=0))
 circle('RadiusDotJustFitsAt50', 'Radius', (0, 0), (0, 290), **S50, dlgkw=dict(end=7))
 circle('RadiusDotJustDoesNotFitAt50', 'Radius', (0, 0), (0, 287), **S50, dlgkw=dict(end=7))
 circle('DiameterJustFitsAt100', 'Diameter', (0, 0), (590, 0), **S100C)
+# The run and the marks exactly as long as the line: that fits ("4" 1.5 mm, dots 1.25 mm).
+circle('RadiusExactlyFitsWithADot', 'Radius', (0, 0), (2.75, 0), dlgkw=dict(dec=0, end=7))
+circle('DiameterExactlyFitsBetweenDots', 'Diameter', (0, 0), (0, 2), dlgkw=dict(dec=0, start=7, end=7))
 circle('DiameterJustDoesNotFitAt100', 'Diameter', (0, 0), (589.5, 0), **S100C)
 
 # ---- Texts the user types: numbers as the dialog reads them, control characters blanked ----
