@@ -9,11 +9,15 @@
 #   counter-clockwise from s to e through the sector that holds P4, with the radius |V P4|.
 #   The answer is that of a single dimension whose two ends both stand at the arc's middle,
 #   its straight line replaced by the arc; the value text stands on the arc's outer side.
+#   A value longer than the arc less its two ends' marks goes beyond the arc's
+#   counter-clockwise end, along the tangent there, over a leader. P4 on a leg measures the
+#   smaller of the two angles.
 # The number formatting, the command buffer's rules, the text type and the end marks are
 # those of the other commands: they are taken from dimension_expected.py beside this file.
 # Every row is also checked for what it must look like (text upright and outside the arc,
-# extension lines radial, ends on the arc and tangent to it, degrees-minutes-seconds adding
-# up): a rule broken here stops the script.
+# its box the text gap clear of the arc and both legs, extension lines radial, ends on the
+# arc and tangent to it, degrees-minutes-seconds adding up): a rule broken here stops the
+# script.
 import ast
 import math
 import os
