@@ -58,7 +58,7 @@ bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDi
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return LinearFocus(jg, s, kind, focus);
         case TDimGeometry::Circular: return CircularFocus(jg, s, kind, focus);
-        case TDimGeometry::Angular: return AngularFocus(jg, focus);
+        case TDimGeometry::Angular: return AngularFocus(jg, s, kind, focus);
     }
     return false;
 }

@@ -5,8 +5,10 @@
 // reflex twin) by where the dimension goes.
 // The answer is a single dimension's with the line bent into that arc: extension lines along
 // the legs, the arc, the value text at the arc's middle read along its tangent, the ends
-// along the tangent at A1 and A2. The value is the sweep (an angle text, "cp") or the arc's
-// length at point 2's distance (a dimension value, "cs"); never a dimension entity.
+// along the tangent at A1 and A2. A value longer than the arc has room for goes beyond the
+// arc's counter-clockwise end instead, over a leader along the tangent there. The value is
+// the sweep (an angle text, "cp") or the arc's length at point 2's distance (a dimension
+// value, "cs"); never a dimension entity.
 #include <cmath>
 
 #include "DimAngleText.h"
@@ -35,7 +37,10 @@ TSector SectorOf(const TJGdata& jg) {
     const double a2 = LineAngleDeg(p3.x - g.V.x, p3.y - g.V.y);
     const double d = LineAngleDeg(p4.x - g.V.x, p4.y - g.V.y);
     g.Legs = NormalizeDeg(a2 - a1);
-    if (NormalizeDeg(d - a1) <= g.Legs) {
+    // A position snapped onto a leg (or its point) lies in both sectors: the smaller is meant,
+    // whichever way round the legs were given.
+    const bool onLeg = d == a1 || d == a2;
+    if (onLeg ? g.Legs <= 180 : NormalizeDeg(d - a1) <= g.Legs) {
         g.S = a1, g.E = a2, g.Sweep = g.Legs, g.RhoS = g.Rho1, g.RhoE = g.Rho2;
     } else {
         g.S = a2, g.E = a1, g.Sweep = 360 - g.Legs, g.RhoS = g.Rho2, g.RhoE = g.Rho1;
@@ -75,6 +80,24 @@ TValuePlace PlaceOnArc(const TJGdata& jg, const TSector& g, const std::u16string
     return v;
 }
 
+// The sweep (an angle) or the arc's length at point 2's distance.
+std::u16string AngularValue(const TSector& g, bool angleKind, const TDimSnapshot& s) {
+    if (angleKind) return AngleValueText(g.Sweep, s);
+    return LengthValueText(g.Rho1 * Rad(g.Sweep), s);
+}
+
+// The value at the arc's middle; where its run is longer than the arc less the ends' marks,
+// beyond the counter-clockwise end along the tangent there, read along it, with a leader
+// line from that end under it (outside: true, and leaderEnd where the leader ends).
+TValuePlace AngularPlace(const TJGdata& jg, const TSector& g, const std::u16string& value, const TDimSnapshot& s,
+                         double scale, bool& outside, TPt& leaderEnd) {
+    const TValuePlace v = PlaceOnArc(jg, g, value, s, scale);
+    const double room = g.R * Rad(g.Sweep) - (EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale));
+    outside = v.Run > room;
+    if (!outside) return v;
+    return PlaceBeyond(jg, Polar(g.V, g.R, g.E), g.E + 90, value, s, scale, leaderEnd);
+}
+
 void WriteAngular(TDimWriter& w, const TSector& g, bool angleKind, int32_t textKind, const TDimSnapshot& s,
                   double scale) {
     w.HostAttributes();
@@ -84,15 +107,14 @@ void WriteAngular(TDimWriter& w, const TSector& g, bool angleKind, int32_t textK
     w.Arc(g.V, g.R, g.S, g.E);
 
     const double arcLength = g.R * Rad(g.Sweep);
-    std::u16string value;
-    if (angleKind) {
-        value = AngleValueText(g.Sweep, s);
-    } else {
-        const double len = g.Rho1 * Rad(g.Sweep);
-        w.Length(len);
-        value = LengthValueText(len, s);
+    if (!angleKind) w.Length(g.Rho1 * Rad(g.Sweep));
+    bool outside = false;
+    TPt leaderEnd;
+    const TValuePlace v = AngularPlace(w.Host(), g, AngularValue(g, angleKind, s), s, scale, outside, leaderEnd);
+    if (outside) {
+        w.DimAttr();
+        w.Line(Polar(g.V, g.R, g.E), leaderEnd);
     }
-    const TValuePlace v = PlaceOnArc(w.Host(), g, value, s, scale);
     w.TextType(v.Type);
     w.TextBase();
     w.DimAttr();
@@ -123,9 +145,18 @@ TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteAngular(w, g, angleKind, textKind, s, scale); });
 }
 
-// The closer look centres on the arc's middle, where the value text stands.
-bool AngularFocus(const TJGdata& jg, TDimFocus& focus) {
+// The closer look centres on the arc's middle, where the value text stands; on the
+// counter-clockwise end and the value beyond it when the value went outside.
+bool AngularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
     const TSector g = SectorOf(jg);
+    const bool angleKind = KindRow(kind).Measure == TDimMeasure::Angle;
+    bool outside = false;
+    TPt leaderEnd;
+    const TValuePlace v = AngularPlace(jg, g, AngularValue(g, angleKind, s), s, CurrentScale(jg), outside, leaderEnd);
+    if (outside) {
+        FocusOn(focus, Polar(g.V, g.R, g.E), leaderEnd, v, 0);
+        return true;
+    }
     const TPt mid = Polar(g.V, g.R, g.S + g.Sweep / 2);
     focus.Span[0] = focus.Span[2] = focus.Text[0] = mid.x;
     focus.Span[1] = focus.Span[3] = focus.Text[1] = mid.y;

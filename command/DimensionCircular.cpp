@@ -1,7 +1,8 @@
 // The circle dimensions: point 1 the circle's centre, point 2 a point on the circle.
 // A radius runs from the centre to point 2, with one end mark there; a diameter through the
-// centre from the point opposite point 2, with both. No extension lines, never a dimension
-// entity: a line and a text of the host's radius or diameter kind.
+// centre from the point opposite point 2, with both. A value too long for a small circle
+// goes outside it, beyond point 2. No extension lines, never a dimension entity: a line and
+// a text of the host's radius or diameter kind.
 #include "DimensionSteps.h"
 #include "MyFunc.h"
 
@@ -15,10 +16,28 @@ void CircleLine(const TJGdata& jg, TDimKind kind, TPt& a1, TPt& a2) {
     a1 = KindRow(kind).Measure == TDimMeasure::Radius ? c : TPt{c.x - (a2.x - c.x), c.y - (a2.y - c.y)};
 }
 
+// The value on the line's middle; where its run and the ends' marks together are longer
+// than the line, beyond point 2 on the line's continuation, the line drawn on under it as
+// its leader (lineEnd: where the line then ends).
+TValuePlace CircleValue(const TJGdata& jg, TPt a1, TPt a2, double phi, const TDimSnapshot& s, double scale, bool radius,
+                        TPt& lineEnd) {
+    const double len = PointDistance(a1.x, a1.y, a2.x, a2.y);
+    const std::u16string value = LengthValueText(len, s);
+    const double marks =
+        radius ? EndExtent(s.EndMark, s, scale) : EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale);
+    lineEnd = a2;
+    const TValuePlace v = PlaceValue(jg, a1, a2, phi, value, s, scale);
+    if (!(v.Run + marks > len)) return v;
+    return PlaceBeyond(jg, a2, phi, value, s, scale, lineEnd);
+}
+
 void WriteCircular(TDimWriter& w, TPt a1, TPt a2, double phi, const TDimSnapshot& s, double scale, bool radius,
                    int32_t textKind) {
     w.HostAttributes();
-    WriteLengthSpan(w, a1, a2, phi, s, scale, textKind, false);
+    w.Length(PointDistance(a1.x, a1.y, a2.x, a2.y));
+    TPt lineEnd;
+    const TValuePlace v = CircleValue(w.Host(), a1, a2, phi, s, scale, radius, lineEnd);
+    WriteLineAndValue(w, a1, lineEnd, v, textKind, false);
     if (radius) {
         const bool reversed = EndExtent(s.EndMark, s, scale) > PointDistance(a1.x, a1.y, a2.x, a2.y);
         DrawEnd(w, a2, EndAngle(a2.x - a1.x, a2.y - a1.y, reversed), s.EndMark, reversed, s, scale);
@@ -45,11 +64,11 @@ TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
 }
 
 bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    TPt a, b;
+    TPt a, b, lineEnd;
     CircleLine(jg, kind, a, b);
-    const double len = PointDistance(a.x, a.y, b.x, b.y);
-    FocusOn(focus, a, b,
-            PlaceValue(jg, a, b, MeasuredDirection(kind, jg), LengthValueText(len, s), s, CurrentScale(jg)), 0);
+    const bool radius = KindRow(kind).Measure == TDimMeasure::Radius;
+    const TValuePlace v = CircleValue(jg, a, b, MeasuredDirection(kind, jg), s, CurrentScale(jg), radius, lineEnd);
+    FocusOn(focus, a, lineEnd, v, 0);
     return true;
 }
 

@@ -203,6 +203,14 @@ TValuePlace PlaceValue(const TJGdata& jg, TPt a1, TPt a2, double theta, const st
     return v;
 }
 
+TValuePlace PlaceBeyond(const TJGdata& jg, TPt end, double dir, const std::u16string& value, const TDimSnapshot& s,
+                        double scale, TPt& leaderEnd) {
+    const double run = PlaceValue(jg, end, end, dir, value, s, scale).Run;
+    const TPt mid = Polar(end, s.TextGap + run / 2, dir);
+    leaderEnd = Polar(end, 2 * s.TextGap + run, dir);
+    return PlaceValue(jg, mid, mid, dir, value, s, scale);
+}
+
 void WriteLineAndValue(TDimWriter& w, TPt a1, TPt a2, const TValuePlace& v, int32_t textKind, bool asEntity) {
     if (!asEntity) {
         w.DimAttr();

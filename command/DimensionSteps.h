@@ -93,6 +93,12 @@ struct TValuePlace {
 };
 TValuePlace PlaceValue(const TJGdata& jg, TPt a1, TPt a2, double theta, const std::u16string& value,
                        const TDimSnapshot& s, double scale);
+// A value with no room where it belongs, written beyond the end `end` instead: its run's
+// middle at the text gap and half the run past the end in direction dir, read as a single
+// dimension's value with both ends there. leaderEnd: where the line under it ends, the text
+// gap twice and the whole run past the end.
+TValuePlace PlaceBeyond(const TJGdata& jg, TPt end, double dir, const std::u16string& value, const TDimSnapshot& s,
+                        double scale, TPt& leaderEnd);
 // The dimension line and its value text written as a text of this kind; or one dimension
 // entity carrying both.
 void WriteLineAndValue(TDimWriter& w, TPt a1, TPt a2, const TValuePlace& v, int32_t textKind, bool asEntity);
@@ -119,4 +125,4 @@ bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDim
 void CircularContext(const TJGdata& jg, TDrawList& context);
 TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                           const std::function<void()>& beforeCommands);
-bool AngularFocus(const TJGdata& jg, TDimFocus& focus);
+bool AngularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);

@@ -9,11 +9,15 @@
 #   counter-clockwise from s to e through the sector that holds P4, with the radius |V P4|.
 #   The answer is that of a single dimension whose two ends both stand at the arc's middle,
 #   its straight line replaced by the arc; the value text stands on the arc's outer side.
+#   A value longer than the arc less its two ends' marks goes beyond the arc's
+#   counter-clockwise end, along the tangent there, over a leader. P4 on a leg measures the
+#   smaller of the two angles.
 # The number formatting, the command buffer's rules, the text type and the end marks are
 # those of the other commands: they are taken from dimension_expected.py beside this file.
 # Every row is also checked for what it must look like (text upright and outside the arc,
-# extension lines radial, ends on the arc and tangent to it, degrees-minutes-seconds adding
-# up): a rule broken here stops the script.
+# its box the text gap clear of the arc and both legs, extension lines radial, ends on the
+# arc and tangent to it, degrees-minutes-seconds adding up): a rule broken here stops the
+# script.
 import ast
 import math
 import os
@@ -62,6 +66,8 @@ Answer, Host, Dlg, scaled, extent, end, text_angle = (_s[k] for k in
                                                       ('Answer', 'Host', 'Dlg', 'scaled', 'extent', 'end',
                                                        'text_angle'))
 cpp_str, dialog_code, HS = _s['cpp_str'], _s['dialog_code'], _s['HS']
+add, text_box, box_point_distance, box_segment_distance = (
+    _s[k] for k in ('add', 'text_box', 'box_point_distance', 'box_segment_distance'))
 PI, EPS = _s['PI'], _s['EPS']
 
 # What the C++ side calls the two kinds and the refusals.
@@ -117,12 +123,6 @@ def angle_value_text(sweep, d):
     return shown(d.pre) + number + shown(d.post)
 
 
-def add(p, k, a):
-    """V + k u(a)."""
-    c, s = u(a)
-    return (p[0] + k * c, p[1] + k * s)
-
-
 def finite_lines(lines):
     for l in lines:
         numbers = l.split(' "')[0].split()
@@ -139,7 +139,10 @@ class Sector:
         a2 = line_angle_deg(P3[0] - V[0], P3[1] - V[1])
         d = line_angle_deg(P4[0] - V[0], P4[1] - V[1])
         self.w = normalize_deg(a2 - a1)
-        if normalize_deg(d - a1) <= self.w:
+        # P4 on a leg (its direction is that leg's, as computed) lies in both sectors: the
+        # smaller angle is measured, whichever way round the legs were given.
+        on_leg = d == a1 or d == a2
+        if (self.w <= 180) if on_leg else (normalize_deg(d - a1) <= self.w):
             self.s, self.e, self.sweep, self.rs, self.re = a1, a2, self.w, self.r1, self.r2
         else:
             self.s, self.e, self.sweep, self.rs, self.re = a2, a1, 360 - self.w, self.r2, self.r1
@@ -166,7 +169,10 @@ def angular_answer(kind, h, d, points):
 
     w.z3(); w.add('ci ' + ' '.join(map(ftt, (V[0], V[1], R, s, e, 1.0, 0.0))))
 
-    # The value text at the arc's middle, read along its tangent, on its outer side.
+    # The value text at the arc's middle, read along its tangent, on its outer side; where
+    # its run is longer than the arc less the two ends' marks, beyond the counter-clockwise
+    # end B instead: along the tangent t there, its run's middle the text gap and half the
+    # run past B, read as a single dimension's value there, over a leader from B.
     if kind == 'Angle':
         txt, key = angle_value_text(sweep, d), 'cp'
         value = sweep
@@ -175,11 +181,20 @@ def angular_answer(kind, h, d, points):
         txt, key = value_text(value, d), 'cs'
     n, W, H, D, C = text_type(h, d.ttype)
     TL = run_length(txt, W, D)
-    m = s + sweep / 2
-    M = add(V, R, m)
-    al = text_angle(m + 90)
-    inward = math.cos((al + 90 - m) / 180 * PI) < 0
-    ox, oy = rotate(-TL * S / 2, -(gap + H * S) if inward else gap, 0, 0, al)
+    room = R * (sweep / 180 * PI) - (extent(d, d.start, S) + extent(d, d.end, S))
+    outside = TL * S > room
+    if outside:
+        B = add(V, R, e)
+        M = add(B, gap + TL * S / 2, e + 90)
+        al = text_angle(e + 90)
+        ox, oy = rotate(-TL * S / 2, gap, 0, 0, al)
+        w.z3(); w.line(*B, *add(B, 2 * gap + TL * S, e + 90))
+    else:
+        m = s + sweep / 2
+        M = add(V, R, m)
+        al = text_angle(m + 90)
+        inward = math.cos((al + 90 - m) / 180 * PI) < 0
+        ox, oy = rotate(-TL * S / 2, -(gap + H * S) if inward else gap, 0, 0, al)
     T = (M[0] + ox, M[1] + oy)
     r = al / 180 * PI
     dr = (10 * math.cos(r), 10 * math.sin(r))
@@ -200,11 +215,40 @@ def angular_answer(kind, h, d, points):
     w.host_text_type()
 
     if not (finite_lines(w.lines) and math.isfinite(value)): return 'TooLarge'
-    check_shape(kind, g, d, S, (n, W, H, D, C), T, al, TL, gap, extgap, w.lines, A1, A2, ends, rev)
+    check_shape(kind, g, d, S, (n, W, H, D, C), T, al, TL, gap, extgap, w.lines, A1, A2, ends, rev, outside)
     return w.lines
 
 
-def check_shape(kind, g, d, S, tt, T, al, TL, gap, extgap, lines, A1, A2, ends, rev):
+def arc_point_distance(p, V, R, s, sweep):
+    """How far p lies from the arc round V, counter-clockwise from s, sweep degrees."""
+    if dist(*p, *V) > 0 and normalize_deg(line_angle_deg(p[0] - V[0], p[1] - V[1]) - s) <= sweep:
+        return abs(dist(*p, *V) - R)
+    return min(dist(*p, *add(V, R, s)), dist(*p, *add(V, R, s + sweep)))
+
+
+def box_arc_distance(box, V, R, s, sweep):
+    """How far the box keeps from the arc: the nearest two points lie at an end of the arc,
+    a corner of the box, where an edge comes nearest the centre, or where it crosses."""
+    best = min(box_point_distance(box, add(V, R, s)), box_point_distance(box, add(V, R, s + sweep)))
+    for i in range(4):
+        a, b = box[i], box[(i + 1) % 4]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        candidates = [a, b]
+        n = dx * dx + dy * dy
+        k = ((V[0] - a[0]) * dx + (V[1] - a[1]) * dy) / n
+        if 0 < k < 1: candidates.append((a[0] + k * dx, a[1] + k * dy))
+        # where the edge meets the circle: |a + k (b - a) - V| = R
+        ax, ay = a[0] - V[0], a[1] - V[1]
+        qb, qc = 2 * (ax * dx + ay * dy), ax * ax + ay * ay - R * R
+        disc = qb * qb - 4 * n * qc
+        if disc >= 0:
+            for k in ((-qb - math.sqrt(disc)) / (2 * n), (-qb + math.sqrt(disc)) / (2 * n)):
+                if 0 <= k <= 1: candidates.append((a[0] + k * dx, a[1] + k * dy))
+        best = min([best] + [arc_point_distance(p, V, R, s, sweep) for p in candidates])
+    return best
+
+
+def check_shape(kind, g, d, S, tt, T, al, TL, gap, extgap, lines, A1, A2, ends, rev, outside):
     """What every answer must look like, whatever the numbers."""
     V, R, m = g.V, g.R, g.s + g.sweep / 2
     scale = max(1.0, abs(V[0]), abs(V[1]), R)
@@ -212,12 +256,36 @@ def check_shape(kind, g, d, S, tt, T, al, TL, gap, extgap, lines, A1, A2, ends, 
     assert 0 < g.sweep < 360
     # Upright: the text never reads top down.
     assert math.cos(al / 180 * PI) > -1e-9, al
-    # Outside: the middle of the text's box lies on the radius through the arc's middle,
-    # its gap and half its height beyond the arc.
     H = tt[2]
     c = rotate(T[0] + TL * S / 2, T[1] + H * S / 2, T[0], T[1], al)
-    want = add(V, R + gap + H * S / 2, m)
-    assert close(c[0], want[0]) and close(c[1], want[1]), (c, want)
+    if outside:
+        # Beyond the counter-clockwise end: the middle of the text's box lies on the tangent
+        # there, the gap and half its run past the end, the gap and half its height off it;
+        # the leader runs from the end along the tangent under the whole run.
+        B = add(V, R, g.e)
+        along = (c[0] - B[0]) * u(g.e + 90)[0] + (c[1] - B[1]) * u(g.e + 90)[1]
+        assert close(along, gap + TL * S / 2), (along, gap + TL * S / 2)
+        across = (c[0] - B[0]) * u(g.e)[0] + (c[1] - B[1]) * u(g.e)[1]
+        assert close(abs(across), gap + H * S / 2), (across, gap + H * S / 2)
+        leader = ' '.join(map(ftt, (*B, *add(B, 2 * gap + TL * S, g.e + 90))))
+        arc_line = 'ci ' + ' '.join(map(ftt, (V[0], V[1], R, g.s, g.e, 1.0, 0.0)))
+        assert lines[lines.index(arc_line) + 1:lines.index(arc_line) + 3] == ['z3', leader], leader
+    else:
+        # At the arc's middle: the middle of the text's box lies on the radius through it,
+        # its gap and half its height beyond the arc.
+        want = add(V, R + gap + H * S / 2, m)
+        assert close(c[0], want[0]) and close(c[1], want[1]), (c, want)
+    tol = 1e-9 * scale
+    if gap > tol and (g.sweep <= 180 or not outside):
+        # Readable: the box keeps the text gap from the arc and from both legs (each as far
+        # as the larger of its point's distance and the arc's radius). Not past a reflex arc:
+        # there the tangent at its end leads back over the vertex, and a value lifted towards
+        # it can meet the far leg or the arc.
+        box = text_box(T, al, TL * S, H * S)
+        assert box_arc_distance(box, V, R, g.s, g.sweep) >= gap - tol, ('arc', box_arc_distance(box, V, R, g.s, g.sweep))
+        for a, rho in ((g.s, g.rs), (g.e, g.re)):
+            leg = box_segment_distance(box, V, add(V, max(rho, R), a))
+            assert leg >= gap - tol, ('leg', a, leg, gap)
     # Extension lines: one per leg that needs one, on the leg's ray, from the gap beside
     # the measured point to the overshoot past the arc.
     arc_line = 'ci ' + ' '.join(map(ftt, (V[0], V[1], R, g.s, g.e, 1.0, 0.0)))
@@ -336,6 +404,39 @@ angle('AngleLegsOneWay', (0, 0), (30, 40), (60, 80), (40, 30))
 angle('AngleRadiusBelowTheLeast', (0, 0), (100, 0), (60, 80), (1e-12, 0))
 angle('AnglePointsAtTheEndsOfTheRange', (-1e308, 0), (1e308, 0), (0, 1e308), (0, -1e308))
 angle('AngleFarLegsDrawn', (0, 0), (1e150, 0), (0, 1e150), (1e149, 1e149))
+# Point 4 snapped onto a leg (or onto its point) lies in both sectors: the smaller angle,
+# whichever way round the legs were given; with legs a half turn apart, the first leg's.
+angle('AngleOnFirstLegLegsClockwise', (0, 0), (0, 100), (100, 0), (0, 50))
+angle('AngleOnSecondLegLegsClockwise', (0, 0), (0, 100), (100, 0), (50, 0))
+angle('AngleOnSecondLegsPointLegsClockwise', (0, 0), (0, 100), (100, 0), (100, 0))
+angle('AngleOnFirstLegReflexCounterClockwise', (10, 20), (110, 20), (10, -80), (60, 20))
+angle('AngleOnSecondLegReflexCounterClockwise', (10, 20), (110, 20), (10, -80), (10, -130))
+angle('AngleOnFirstLegObtuseCounterClockwise', (0, 0), (100, 0), (-60, 80), (30, 0))
+angle('AngleOnSecondLegObtuseClockwise', (0, 0), (-60, 80), (100, 0), (200, 0))
+angle('AngleOnALegHalfTurn', (0, 0), (100, 0), (-100, 0), (50, 0))
+angle('AngleOnALegHalfTurnOtherWay', (0, 0), (-100, 0), (100, 0), (50, 0))
+# Small angles on a plan: a value longer than the arc has room for goes beyond the arc's
+# counter-clockwise end, over a leader along the tangent there.
+S50, S100 = (dict(extra=HS(k) + '\\ncn1\\n', hostkw=dict(scale=float(k))) for k in (50, 100))
+angle('AngleTwoDegreesAt100', (1000, 1000), add((1000, 1000), 3000, 30), add((1000, 1000), 3000, 32),
+      add((1000, 1000), 2000, 31), **S100)
+angle('AngleTwoDegreesAt50Dots', (0, 0), (3000, 0), add((0, 0), 3000, 2), add((0, 0), 1500, 1), **S50,
+      dlgkw=dict(start=7, end=7))
+angle('AngleTwoDegreesLegsClockwise', (0, 0), add((0, 0), 3000, 2), (3000, 0), add((0, 0), 1500, 1), **S100)
+angle('AngleTwoDegreesLowerHalfReadsBack', (0, 0), add((0, 0), 3000, 200), add((0, 0), 3000, 202),
+      add((0, 0), 2500, 201), **S100)
+angle('AngleTwoDegreesOnTheLeft', (0, 0), add((0, 0), 3000, 179), add((0, 0), 3000, 181), (-2000, 0), **S50,
+      dlgkw=dict(start=7, end=3, revover='0'))
+DMS28 = 20 + 41 / 60 + 28 / 3600
+angle('AngleDmsSmallRadiusAt100', (0, 0), (2000, 0), add((0, 0), 2000, DMS28), add((0, 0), 800, 10), **S100,
+      dlgkw=dict(unit=1, dec=0))
+angle('AngleDmsSmallRadiusAt50Dots', (500, -300), add((500, -300), 1500, 100), add((500, -300), 1500, 100 + DMS28),
+      add((500, -300), 400, 110), **S50, dlgkw=dict(unit=1, dec=0, start=7, end=7))
+angle('AngleDmsLargerRadiusFitsAt100', (0, 0), (2000, 0), add((0, 0), 2000, DMS28), add((0, 0), 6000, 10), **S100,
+      dlgkw=dict(unit=1, dec=0))
+# Just fits, just does not: "90°" (6 mm) and two line arrows on a quarter arc of 7.52 and 7.5.
+angle('AngleJustFits', (0, 0), (100, 0), (0, 100), (7.52, 0.01), dlgkw=dict(dec=0))
+angle('AngleJustDoesNotFit', (0, 0), (100, 0), (0, 100), (7.5, 0.01), dlgkw=dict(dec=0))
 
 # The arc length: the dimension arc outside and inside the measured arc.
 arc('ArcLengthOutsideTheArc', (0, 0), (50, 0), (0, 50), (50, 50))
@@ -357,6 +458,19 @@ arc('ArcLengthMissingEnd', (0, 0), (50, 0), None, (50, 50))
 arc('ArcLengthCentreOnStart', (0, 0), (0, 0), (0, 50), (50, 50))
 arc('ArcLengthEndsOneWay', (0, 0), (50, 0), (80, 0), (50, 50))
 arc('ArcLengthRadiusBelowTheLeast', (3, 3), (50, 0), (0, 50), (3 + 1e-12, 3))
+# Point 4 on a leg, the ends given clockwise: the quarter (1570.796), not three quarters.
+arc('ArcLengthOnALegEndsClockwise', (0, 0), (0, 1000), (1000, 0), (0, 500))
+arc('ArcLengthOnTheOtherLegEndsClockwise', (0, 0), (0, 1000), (1000, 0), (1000, 0))
+# A short arc: its length beyond the counter-clockwise end.
+arc('ArcLengthShortArcAt100', (0, 0), (1000, 0), add((0, 0), 1000, 30), add((0, 0), 1500, 15), **S100,
+    dlgkw=dict(dec=0))
+arc('ArcLengthShortArcAt50Dots', (0, 0), add((0, 0), 600, 250), (0, -600), add((0, 0), 700, 260), **S50,
+    dlgkw=dict(dec=0, start=7, end=7))
+# "524" (4.5 mm) and two line arrows on 30 degrees of radius 1970 and 1960, at 1:100.
+arc('ArcLengthJustFitsAt100', (0, 0), (1000, 0), add((0, 0), 1000, 30), add((0, 0), 1970, 15), **S100,
+    dlgkw=dict(dec=0))
+arc('ArcLengthJustDoesNotFitAt100', (0, 0), (1000, 0), add((0, 0), 1000, 30), add((0, 0), 1960, 15), **S100,
+    dlgkw=dict(dec=0))
 
 
 # ---- The angle's value text alone ----

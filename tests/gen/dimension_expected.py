@@ -498,25 +498,101 @@ def answer(h, d):
     w.host_text_type()
     return w.lines
 
+# ---- A value's text box and what it must stay clear of ----
+
+def text_box(T, al, run, height):
+    """The corners of a text's box: base point T, run along the reading angle al, height
+    across it on the reader's up side (drawing units), counter-clockwise."""
+    (c, s_), (uc, us) = u(al), u(al + 90)
+    return [T, (T[0] + run * c, T[1] + run * s_), (T[0] + run * c + height * uc, T[1] + run * s_ + height * us),
+            (T[0] + height * uc, T[1] + height * us)]
+
+def cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+def point_segment_distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = dx * dx + dy * dy
+    t = 0.0 if n == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / n))
+    return dist(p[0], p[1], a[0] + t * dx, a[1] + t * dy)
+
+def inside_box(p, box):
+    sides = [cross(box[i], box[(i + 1) % 4], p) for i in range(4)]
+    return all(x >= 0 for x in sides) or all(x <= 0 for x in sides)
+
+def box_point_distance(box, p):
+    if inside_box(p, box): return 0.0
+    return min(point_segment_distance(p, box[i], box[(i + 1) % 4]) for i in range(4))
+
+def segments_cross(a, b, c, d):
+    d1, d2, d3, d4 = cross(c, d, a), cross(c, d, b), cross(a, b, c), cross(a, b, d)
+    if d1 == d2 == d3 == d4 == 0:  # on one line: they cross where one's end lies on the other
+        return min(point_segment_distance(a, c, d), point_segment_distance(b, c, d),
+                   point_segment_distance(c, a, b)) == 0
+    return d1 * d2 <= 0 and d3 * d4 <= 0
+
+def box_segment_distance(box, a, b):
+    """How far the segment a-b keeps from the box: 0 when it touches or enters it."""
+    if inside_box(a, box) or inside_box(b, box): return 0.0
+    best = math.inf
+    for i in range(4):
+        c, d = box[i], box[(i + 1) % 4]
+        if segments_cross(a, b, c, d): return 0.0
+        best = min(best, point_segment_distance(a, c, d), point_segment_distance(b, c, d),
+                   point_segment_distance(c, a, b), point_segment_distance(d, a, b))
+    return best
+
 # ---- Radius and diameter (rdim, ddim): centre P1, point on the circle P2 ----
 
 def circle_answer(h, d):
+    """The dimension line from A1 (the centre, or the point opposite P2) to A2 = P2 with its
+    value at the middle; a value whose run and the ends' marks (the radius's one, the
+    diameter's two) are longer than the line is written outside the circle instead: the
+    middle of its run the text gap and half the run beyond A2 along the line, read as a
+    single dimension's value there, and the line drawn on beyond A2 under it, the text gap
+    twice and the whole run long."""
     C, Q = h.p1, h.p2
     phi = line_angle_deg(Q[0] - C[0], Q[1] - C[1])
     A1 = C if h.kind == 'Radius' else (C[0] - (Q[0] - C[0]), C[1] - (Q[1] - C[1]))
     A2 = Q
     L = dist(A1[0], A1[1], A2[0], A2[1])
     if L < EPS: return []
+    S = h.scale
+    n, W, H, D, C_ = text_type(h, d.ttype)
+    TL = run_length(value_text(L, d), W, D)
+    marks = extent(d, d.end, S) if h.kind == 'Radius' else extent(d, d.start, S) + extent(d, d.end, S)
+    key = 'cr' if h.kind == 'Radius' else 'co'
     w = Answer(h)
     w.attributes()
-    line_and_value(w, h, d, A1, A2, phi, key='cr' if h.kind == 'Radius' else 'co', entity=False)
+    if TL * S + marks > L:
+        gap = scaled(d, S)[0]
+        M = add(A2, gap + TL * S / 2, phi)
+        al = text_angle(phi)
+        ox, oy = rotate(-TL * S / 2, gap, 0, 0, al)
+        T = (M[0] + ox, M[1] + oy)
+        r = al / 180 * PI
+        w.z3(); w.line(*A1, *add(A2, 2 * gap + TL * S, phi))
+        w.text_type(n, W, H, D, C_); w.text_base(); w.z3()
+        w.text(key, T, (10 * math.cos(r), 10 * math.sin(r)), value_text(L, d))
+        if gap >= 0:
+            # Outside: every point of the box at least the text gap beyond the circle.
+            R = dist(C[0], C[1], Q[0], Q[1])
+            near = box_point_distance(text_box(T, al, TL * S, H * S), C)
+            assert near >= R + gap - 1e-9 * max(1.0, R, abs(C[0]), abs(C[1])), (h.kind, near, R, gap)
+    else:
+        line_and_value(w, h, d, A1, A2, phi, key=key, entity=False)
     if h.kind == 'Radius':
-        rev = extent(d, d.end, h.scale) > L
+        rev = extent(d, d.end, S) > L
         end(w, h, d, A2, end_angle(A2[0] - A1[0], A2[1] - A1[1], rev), d.end, rev)
     else:
         both_ends(w, h, d, A1, A2)
     w.host_text_type()
     return w.lines
+
+def add(p, k, a):
+    """p + k u(a)."""
+    c, s_ = u(a)
+    return (p[0] + k * c, p[1] + k * s_)
 
 # ---- The rows ----
 
@@ -685,7 +761,7 @@ chain('ChainAlignedSecondOnFirstRefused', 'Aligned', 0, (10, 20), (10, 20), (50,
 # The prefix is set in every row but the two that keep the first run's "R" and "φ".
 
 def circle(name, kind, p1, p2, p3=None, more=(), theta=0, extra=cn1, hostkw={}, dlgkw={}):
-    row(KCIRCLE, name, kind, theta, p1, p2, p3, extra, more, hostkw, dict(pre='', **dlgkw))
+    row(KCIRCLE, name, kind, theta, p1, p2, p3, extra, more, hostkw, dict(dict(pre=''), **dlgkw))
 
 circle('RadiusFirstQuadrant', 'Radius', (0, 0), (30, 40))
 circle('RadiusThirdQuadrantTurnedUpright', 'Radius', (100, 100), (70, 60))
@@ -707,6 +783,33 @@ circle('DiameterScaledMetres', 'Diameter', (1000, 2000), (3000, 3500), extra=HS(
        hostkw=dict(scale=50.0), dlgkw=dict(unit=1, addunit=True, dec=2, start=6, end=6))
 row(KCIRCLE, 'RadiusDefaultPrefix', 'Radius', 0, (0, 0), (30, 40), None, cn1, dlgdefaults=dict(pre='R'))
 row(KCIRCLE, 'DiameterDefaultPrefix', 'Diameter', 0, (0, 0), (-30, 40), None, cn1, dlgdefaults=dict(pre='φ'))
+# Small circles on a plan: the value does not fit beside the end marks and goes outside,
+# beyond point 2, over the line drawn on as its leader. Text type 1 is 3 mm a full-width
+# character; line arrows take 2.898 mm, dots 1.25 mm.
+S50, S100C = dict(extra=HS(50) + '\\ncn1\\n', hostkw=dict(scale=50.0)), dict(extra=HS(100) + '\\ncn1\\n',
+                                                                           hostkw=dict(scale=100.0))
+circle('RadiusColumnR300At100', 'Radius', (2000, 1000), (2180, 1240), **S100C, dlgkw=dict(pre='R'))
+circle('RadiusColumnR300At100Dots', 'Radius', (2000, 1000), (2180, 760), **S100C, dlgkw=dict(pre='R', end=7))
+circle('RadiusColumnR300At50ReadsBack', 'Radius', (0, 0), (-180, -240), **S50, dlgkw=dict(pre='R'))
+circle('RadiusSmallerR100At50Reversed', 'Radius', (0, 0), (0, 100), **S50, dlgkw=dict(pre='R'))
+circle('RadiusSmallerR50At100ReversedDots', 'Radius', (500, 500), (450, 500), **S100C,
+       dlgkw=dict(pre='R', end=7, revover='0'))
+circle('DiameterPipe600At100', 'Diameter', (1000, 500), (1000, 800), **S100C, dlgkw=dict(pre='φ'))
+circle('DiameterPipe600At100Leftward', 'Diameter', (1000, 500), (700, 500), **S100C, dlgkw=dict(pre='φ'))
+circle('DiameterPipe600At50Dots', 'Diameter', (0, 0), (212.132034355964, -212.132034355964), **S50,
+       dlgkw=dict(pre='φ', start=7, end=7))
+circle('DiameterPipe100At50DotsReversed', 'Diameter', (0, 0), (-30, 40), **S50, dlgkw=dict(pre='φ', start=7, end=3))
+circle('DiameterSmallerAt100Reversed', 'Diameter', (0, 0), (120, 90), **S100C, dlgkw=dict(pre='φ', gap='1'))
+# Just fits, just does not: the run and the marks against the line's length.
+circle('RadiusJustFits', 'Radius', (0, 0), (4.4, 0), dlgkw=dict(dec=0))
+circle('RadiusJustDoesNotFit', 'Radius', (0, 0), (4.39, 0), dlgkw=dict(dec=0))
+circle('RadiusDotJustFitsAt50', 'Radius', (0, 0), (0, 290), **S50, dlgkw=dict(end=7))
+circle('RadiusDotJustDoesNotFitAt50', 'Radius', (0, 0), (0, 287), **S50, dlgkw=dict(end=7))
+circle('DiameterJustFitsAt100', 'Diameter', (0, 0), (590, 0), **S100C)
+# The run and the marks exactly as long as the line: that fits ("4" 1.5 mm, dots 1.25 mm).
+circle('RadiusExactlyFitsWithADot', 'Radius', (0, 0), (2.75, 0), dlgkw=dict(dec=0, end=7))
+circle('DiameterExactlyFitsBetweenDots', 'Diameter', (0, 0), (0, 2), dlgkw=dict(dec=0, start=7, end=7))
+circle('DiameterJustDoesNotFitAt100', 'Diameter', (0, 0), (589.5, 0), **S100C)
 
 # ---- Texts the user types: numbers as the dialog reads them, control characters blanked ----
 
