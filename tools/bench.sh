@@ -50,14 +50,19 @@ lin=$root/build/linux-release
 win=$root/build/mingw-release
 
 # ---- builds: only the targets the rows need ----
-cmake --preset linux-release >/dev/null
-cmake --build --preset linux-release -j2 --target jwdump readstages write_bench >/dev/null
-if want wine || want window || want quick; then
-  cmake --preset mingw-release >/dev/null
-  cmake --build --preset mingw-release -j2 --target jwdump readstages hdim bench_window bench_controls \
-    bench_quick_floor >/dev/null
+if want read || want wine || want write; then
+  cmake --preset linux-release >/dev/null
+  cmake --build --preset linux-release -j2 --target jwdump readstages write_bench >/dev/null
+  g++ -std=c++20 -O2 -o "$work/floor" "$floor_src"
 fi
-g++ -std=c++20 -O2 -o "$work/floor" "$floor_src"
+windows_targets=()
+want wine && windows_targets+=(jwdump readstages)
+want window && windows_targets+=(readstages hdim bench_window bench_controls)
+want quick && windows_targets+=(readstages hdim bench_quick_floor)
+if ((${#windows_targets[@]})); then
+  cmake --preset mingw-release >/dev/null
+  cmake --build --preset mingw-release -j2 --target "${windows_targets[@]}" >/dev/null
+fi
 
 data() {  # entities -> path of a code page 932 file, generated once
   local f=$work/x${1}_cp932.txt

@@ -139,8 +139,12 @@ launch
 box=$(P msgbox 10)
 expect "message" "$(jq -r .text <<<"$box")" "矢印の角度を入力して下さい"
 P msgbox-ok >/dev/null
-sleep 0.5
-expect "focus" "$(P focus)" "ArrowAngle"
+for _ in $(seq 20); do  # the focus moves once the message box has gone
+  focus=$(P focus | jq -r .)
+  [[ "$focus" == ArrowAngle ]] && break
+  sleep 0.1
+done
+expect "focus" "$focus" "ArrowAngle"
 P settext ArrowAngle 30 >/dev/null
 P press OkButton >/dev/null
 finish
