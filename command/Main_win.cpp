@@ -3,12 +3,12 @@
 // (TDimDialog::RunQuick). The host starts the command as its batch file's exe line says
 // (switches: DimSwitches.h) and waits for it to end.
 #include <windows.h>
-#include <commctrl.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "CommonControls_win.h"
 #include "DimDialog.h"
 #include "DimDialog_win.h"
 #include "DimKind.h"
@@ -40,14 +40,12 @@ void EnablePerMonitorDpi() {
     if (setAware) setAware();
 }
 
-// The arguments after the program's name, as the batch file's exe line gave them.
+// The arguments after the program's name, as the batch file's exe line gave them: split by
+// the C runtime's start (the rules of CommandLineToArgvW), so that a quick run does not
+// load the shell's libraries for it.
 std::vector<std::u16string> CommandArguments() {
     std::vector<std::u16string> args;
-    int count = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!argv) return args;
-    for (int i = 1; i < count; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
-    LocalFree(argv);
+    for (int i = 1; __wargv && i < __argc; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(__wargv[i]));
     return args;
 }
 
@@ -86,10 +84,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     if (AnsweredQuickly(switches)) return 0;
 
-    INITCOMMONCONTROLSEX icc{};
-    icc.dwSize = sizeof icc;
-    icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&icc);
+    LoadCommonControls();
 
     HWND dialog = CreateDimDialog(instance, kKind, switches);
     if (!dialog) return 0;
