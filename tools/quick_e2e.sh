@@ -151,36 +151,44 @@ finish
 cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "OK wrote no answer"
 expect "the arrow angle saved" "$(tail -c +4 "$dir/hdim.dat" | tr -d '\r' | sed -n 15p)" 30
 
-# hdim /q /s with a selected line and no indicated points: the same outcome as /s and OK.
-# The selection form is built separately: while /s reads no selection (refused for its
-# missing points, or as an unknown switch), the case says so and is skipped.
+# hdim /q /s with two selected grid lines and the dimension line's place (point 1, as the
+# selection's batch file asks for it): the same outcome as /s and OK. The selection form is
+# built separately: while /s reads no selection (an unknown switch, a refusal, or the answer
+# of the points alone, without /s), the case says so and is skipped.
 selection_file() {  # folder
   {
     host_text_types
-    printf '%s\r\n' "hn 0 0 0 0" "lg0" "ly0" "lc1" "lt1" "cn3" "#" " 0 0 3640 0"
+    printf '%s\r\n' "hn 0 0 0 0" "hp1 1820 2500" "lg0" "ly0" "lc1" "lt1" "cn3" "#" " 0 0 0 2000" " 3640 0 3640 2000"
   } >"$1/JWC_TEMP.TXT"
   cp "$1/JWC_TEMP.TXT" "$1/JWC_TEMP.orig"
 }
 host_file() { selection_file "$@"; }
-new_case "hdim /s with a selection, OK (the ordinary form)" "hdim 選択 OK"
-cp "$root/hdim OK/hdim.dat" "$dir/"
-(cd "$dir" && exec timeout "$case_time_limit" wine hdim.exe /s) &
-pid=$!
-refused=""
-if box=$(P msgbox 5); then  # /s not known
-  refused=$(jq -r .text <<<"$box")
-  P msgbox-ok >/dev/null
-else
-  P wait 20 >/dev/null || fail "the dialog did not open"
-  P press OkButton >/dev/null
-  if box=$(P msgbox 3); then
+selection_ok() {  # name folder switches...: the dialog and OK; sets refused to a refusal's text
+  new_case "$1" "$2"
+  shift 2
+  cp "$root/hdim OK/hdim.dat" "$dir/"
+  (cd "$dir" && exec timeout "$case_time_limit" wine hdim.exe "$@") &
+  pid=$!
+  refused=""
+  if box=$(P msgbox 5); then  # a switch not known
     refused=$(jq -r .text <<<"$box")
     P msgbox-ok >/dev/null
+  else
+    P wait 20 >/dev/null || fail "the dialog did not open"
+    P press OkButton >/dev/null
+    if box=$(P msgbox 3); then
+      refused=$(jq -r .text <<<"$box")
+      P msgbox-ok >/dev/null
+    fi
   fi
-fi
-finish
-if [[ -n "$refused" ]] || cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"; then
-  skip_case "hdim has no selection form yet: /s with a selected line and OK answered ${refused:-nothing}"
+  finish
+}
+selection_ok "hdim with a selection, OK without /s (the points alone)" "hdim 選択 点"
+points_dir=$dir
+selection_ok "hdim /s with a selection, OK (the ordinary selection form)" "hdim 選択 OK" /s
+if [[ -n "$refused" ]] || cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" ||
+  cmp -s "$dir/JWC_TEMP.TXT" "$points_dir/JWC_TEMP.TXT"; then
+  skip_case "hdim has no selection form yet: /s with two selected lines and OK answered ${refused:-as without /s}"
 else
   s_dir=$dir
   new_case "hdim /q /s with a selection: /s and OK's bytes, no window" "hdim 選択 連続"
