@@ -207,7 +207,11 @@ if want quick; then
   for ((i = 0; i < runs; i++)); do
     cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
     timed "$work/q_hdim" wine "$dir/hdim.exe" /q
-    cmp -s "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" || { echo "bench.sh: hdim.exe /q answered otherwise" >&2; exit 1; }
+    cmp -s "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" || {
+      echo "bench.sh: hdim.exe /q answered otherwise in run $((i + 1)):" >&2
+      diff "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" | head -n 6 >&2
+      exit 1
+    }
     cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
     timed "$work/q_floor" wine "$dir/bench_quick_floor.exe"
   done
