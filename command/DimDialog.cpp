@@ -28,7 +28,7 @@ void TDimDialog::Show(const std::u16string& exePath) {
     JG->OpenTempFile(ExchangeFilePath());
     JG->S_Init();
     FillTextTypes();
-    ReadSettingsFile(SettingsFile, *this);
+    OwnSettings = ReadSettingsFile(SettingsFile, *this);
     PreRead = ReadPreText(PreFile);
     PaneOpen = ApplyPreText(PreRead, *this);
 }
@@ -68,15 +68,17 @@ void TDimDialog::ShowStatus(const char16_t* text) {
     if (Window) Window->RepaintStatus();
 }
 
-void TDimDialog::OkClick() {
+bool TDimDialog::PassesChecks() {
     const TCheckResult r = CheckSettings(*this, Kind);
-    if (!r.ok) {
-        if (Window) {
-            Window->ShowMessage(r.message);
-            Window->FocusControl(r.focus);
-        }
-        return;
+    if (!r.ok && Window) {
+        Window->ShowMessage(r.message);
+        Window->FocusControl(r.focus);
     }
+    return r.ok;
+}
+
+void TDimDialog::OkClick() {
+    if (!PassesChecks()) return;
     // A dimension too large for the host comes of a setting the user can mend here (or of
     // the host's points, and then Cancel is left): the dialog stays open with nothing
     // written or saved, so that the next run does not fail the same way. The pane shows
@@ -94,16 +96,31 @@ void TDimDialog::CancelClick() {
     if (Window) Window->RequestClose();
 }
 
-void TDimDialog::RunOk() {
-    if (!JG) return;
+bool TDimDialog::RunOk() {
+    if (!JG) return false;
     TJGdata& jg = *JG;
     const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
     const TBuildResult built = BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); });
     if (built != TBuildResult::Drawn) {
         // The exchange file stays as the host wrote it.
         if (Window) Window->ShowQuestion(RefusalMessage(built));
-        return;
+        return false;
     }
     ShowStatus(u"ファイル生成中です");
     jg.SaveTempFile(ExchangeFilePath());
+    return true;
+}
+
+// Settings the user has not taken with OK in this command (a first run, a file that is
+// not ours) or that OK would refuse go to the dialog. A refusal of the construction (a
+// length of zero, missing points, too large) ends the run with OK's message: the host
+// runs the batch file again for the next points, and the style is mended in the
+// ordinary one.
+TDimDialog::TQuickOutcome TDimDialog::RunQuick() {
+    if (!JG || !OwnSettings || !CheckSettings(*this, Kind).ok) return TQuickOutcome::OpenDialog;
+    return RunOk() ? TQuickOutcome::Answered : TQuickOutcome::Refused;
+}
+
+void TDimDialog::ExplainQuickOpen() {
+    if (Switches.Quick && FilePresent(SettingsFile)) PassesChecks();
 }

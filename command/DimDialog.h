@@ -43,6 +43,7 @@ class TDimDialog : public TDimState {
     std::u16string PreFile;                 // hdim.pre beside it (DimPreFile.h)
     bool PaneOpen = false;                  // the preview pane: as the last run left it, then as the window has it
     bool Confirmed = false;                 // OK was pressed and its checks passed
+    bool OwnSettings = false;               // Show read a whole settings file of this command's own
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
@@ -53,12 +54,28 @@ class TDimDialog : public TDimState {
     void Close();
     void OkClick();
     void CancelClick();
-    // The dimension into the host's file, or a message why it cannot be drawn.
-    void RunOk();
+    // The dimension into the host's file, or a message why it cannot be drawn; true
+    // when it was written.
+    bool RunOk();
+
+    // What a quick run (/q) came to.
+    enum class TQuickOutcome {
+        Answered,    // the answer OK would write is in the host's file
+        Refused,     // the refusal's message was shown; the host's file is as it wrote it
+        OpenDialog,  // the settings are not ones OK would take: the dialog decides
+    };
+    // After Show: with the command's own settings passing OK's checks, OK's work at once,
+    // without the dialog. Never writes the settings file or hdim.pre.
+    TQuickOutcome RunQuick();
+    // The dialog a quick run opened, once it shows: OK's message and focus for the setting
+    // that kept the quick run from answering. A first run (no settings file) says nothing.
+    void ExplainQuickOpen();
 
    private:
     TDimWindow* Window;
     std::u16string PreRead;  // what hdim.pre held when the dialog was shown
     void FillTextTypes();
+    // OK's checks; a failure shows its message and focuses its control.
+    bool PassesChecks();
     void ShowStatus(const char16_t* text);
 };

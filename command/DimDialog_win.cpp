@@ -22,6 +22,8 @@ using K = TControlKind;
 
 constexpr wchar_t kDialogClass[] = L"TDimDialog";
 constexpr int kIconId = 1;
+// Posted once the window shows: a quick run's reason for the dialog, over the painted window.
+constexpr UINT kExplainQuickOpen = WM_APP + 1;
 
 bool IsChecked(HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
@@ -294,6 +296,7 @@ void TDimDialogWin::OnFirstShow() {
     // Filling the controls above redraws nothing: the pane is not open yet.
     if (Dialog.PaneOpen) SetPaneOpen(true);
     PlaceWindow();
+    if (Dialog.Switches.Quick) PostMessageW(Hwnd, kExplainQuickOpen, 0, 0);
 }
 
 // The window moved to a monitor of another dpi: the system proposes where it goes.
@@ -373,6 +376,9 @@ LRESULT TDimDialogWin::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ACTIVATE: OnActivate(LOWORD(wp) != WA_INACTIVE); break;
         case WM_SETFOCUS: OnSetFocus(); return 0;
         case WM_CLOSE: OnCloseRequest(); return 0;
+        case kExplainQuickOpen:
+            if (!ClosePending && !Closed) Dialog.ExplainQuickOpen();
+            return 0;
         case WM_DESTROY:
             Close();
             PostQuitMessage(0);

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include "CommonControls_win.h"
 #include "WinUtil_win.h"
 
 namespace {
@@ -34,9 +35,8 @@ int PanelTop(const TPanelDef& panel, TDimKind kind) {
 // and Esc still reach the buttons when the user has clicked into it.
 LRESULT CALLBACK NoteProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
     if (msg == WM_GETDLGCODE)
-        return DefSubclassProc(h, msg, wp, lp) &
-               ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
-    return DefSubclassProc(h, msg, wp, lp);
+        return DefSubclass(h, msg, wp, lp) & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+    return DefSubclass(h, msg, wp, lp);
 }
 
 // A control character typed into a one-line field would go raw into the settings file
@@ -55,7 +55,7 @@ LRESULT CALLBACK FieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWO
             default: return 0;
         }
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    return DefSubclass(h, msg, wp, lp);
 }
 
 // A group frame paints only its lines and caption; its inside is left to whatever
@@ -67,7 +67,7 @@ LRESULT CALLBACK GroupProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWO
         FillRect(reinterpret_cast<HDC>(wp), &rc, DialogBrush());
         return 1;
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    return DefSubclass(h, msg, wp, lp);
 }
 
 // The panels only group controls: what their controls report goes to the dialog.
@@ -235,9 +235,9 @@ HWND TDimLayout::CreateControl(const TControlDef& d, HDC dc) {
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(d)), FALSE);
     if (combo) PlaceCombo(h, d, dc);
     if (d.ImeOff) ImmAssociateContextEx(h, nullptr, 0);
-    if (d.Kind == K::Edit) SetWindowSubclass(h, FieldProc, 1, 0);
-    if (d.Kind == K::Memo) SetWindowSubclass(h, NoteProc, 1, 0);
-    if (d.Kind == K::Group) SetWindowSubclass(h, GroupProc, 1, 0);
+    if (d.Kind == K::Edit) SubclassWindow(h, FieldProc, 1, 0);
+    if (d.Kind == K::Memo) SubclassWindow(h, NoteProc, 1, 0);
+    if (d.Kind == K::Group) SubclassWindow(h, GroupProc, 1, 0);
     return h;
 }
 

@@ -133,7 +133,7 @@ std::vector<std::u16string> HeadLines(const std::u16string& file) {
 
 }  // namespace
 
-void ReadSettingsFile(const std::u16string& file, TDimState& s) {
+bool ReadSettingsFile(const std::u16string& file, TDimState& s) {
     s.Left = s.Top = kDefaultWindowPlace;
     const std::vector<std::u16string> lines = HeadLines(file);
     // A short file applies the lines it has; the rest keep what they had, as does a line
@@ -143,8 +143,12 @@ void ReadSettingsFile(const std::u16string& file, TDimState& s) {
     if (has(1)) s.Left = TextToInt(lines[0]);
     if (has(2)) s.Top = TextToInt(lines[1]);
     const std::vector<const TControlDef*> kept = KeptControls();
-    for (int n = kFirstControlLine; n <= kLastControlLine; ++n)
+    bool whole = has(1) && has(2);
+    for (int n = kFirstControlLine; n <= kLastControlLine; ++n) {
+        whole = whole && has(n);
         if (kept[n] && has(n)) std::visit(TReadLine{lines[n - 1], s}, kept[n]->Field);
+    }
+    return whole;
 }
 
 // Written beside the old file and swapped in at once: a full disk or a locked folder

@@ -1,16 +1,19 @@
 // Program entry of every command (one exe per kind of dimension): one window, the settings dialog,
-// and its message loop. The host starts the command as its batch file's exe line says (switches:
-// DimSwitches.h) and waits for it to end.
+// and its message loop; with /q the answer at once when the saved settings allow it
+// (TDimDialog::RunQuick). The host starts the command as its batch file's exe line says
+// (switches: DimSwitches.h) and waits for it to end.
 #include <windows.h>
-#include <commctrl.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "CommonControls_win.h"
+#include "DimDialog.h"
 #include "DimDialog_win.h"
 #include "DimKind.h"
 #include "DimSwitches.h"
+#include "MyFunc.h"
 #include "WinUtil_win.h"
 
 // Each exe is built for one kind of dimension (command/CMakeLists.txt); neither the
@@ -37,26 +40,41 @@ void EnablePerMonitorDpi() {
     if (setAware) setAware();
 }
 
-// The arguments after the program's name, as the batch file's exe line gave them.
+// The arguments after the program's name, as the batch file's exe line gave them: split by
+// the C runtime's start (the rules of CommandLineToArgvW), so that a quick run does not
+// load the shell's libraries for it.
 std::vector<std::u16string> CommandArguments() {
     std::vector<std::u16string> args;
-    int count = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!argv) return args;
-    for (int i = 1; i < count; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
-    LocalFree(argv);
+    for (int i = 1; __wargv && i < __argc; ++i) args.emplace_back(reinterpret_cast<const char16_t*>(__wargv[i]));
     return args;
+}
+
+// A quick run's only window: its message boxes, with the command's caption and no owner.
+class TMessageBoxesOnly final : public TDimWindow {
+   public:
+    void ShowMessage(const std::u16string& text) override { MessageBoxW(nullptr, W(text), W(AppTitle(kKind)), MB_OK); }
+    void ShowQuestion(const std::u16string& text) override {
+        MessageBoxW(nullptr, W(text), W(AppTitle(kKind)), MB_OK | MB_ICONQUESTION);
+    }
+    void FocusControl(TControlId) override {}
+    void RepaintStatus() override {}
+    void RequestClose() override {}
+    void GetPosition(int32_t&, int32_t&) override {}
+};
+
+// /q: true when the run ended without the dialog (answered, or refused with its message).
+bool AnsweredQuickly(const TDimSwitches& switches) {
+    if (!switches.Quick) return false;
+    TMessageBoxesOnly boxes;
+    TDimDialog quick(&boxes, kKind, switches);
+    quick.Show(ExePath());
+    return quick.RunQuick() != TDimDialog::TQuickOutcome::OpenDialog;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     EnablePerMonitorDpi();
-    INITCOMMONCONTROLSEX icc{};
-    icc.dwSize = sizeof icc;
-    icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
-    InitCommonControlsEx(&icc);
-
     const std::vector<std::u16string> args = CommandArguments();
     const TDimSwitches switches = ParseSwitches(args);
     if (!switches.Unknown.empty()) {
@@ -64,6 +82,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         MessageBoxW(nullptr, W(text), W(AppTitle(kKind)), MB_OK);
         return 0;
     }
+    if (AnsweredQuickly(switches)) return 0;
+
+    LoadCommonControls();
 
     HWND dialog = CreateDimDialog(instance, kKind, switches);
     if (!dialog) return 0;

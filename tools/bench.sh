@@ -11,6 +11,9 @@
 #   window  hdim.exe from process start to its visible dialog vs bench_window.exe, a
 #           minimal static Win32 window, and vs bench_controls.exe, the dialog's controls
 #           alone (the platform's cost of them), under the same Wine on a virtual display
+#   quick   hdim.exe /q with saved settings, from process start to the answer written (the
+#           process's end) vs bench_quick_floor.exe, a minimal static Win32 program that
+#           reads the same host file and writes the same answer, under the same Wine
 #   write   1,000,000 S_Line + SaveTempFile vs a to_chars + one-write floor
 #           (tests/bench/write_bench), peak memory against the answer's size
 # The floor and the generator default to ../shared/bench from the checkout's root;
@@ -31,11 +34,11 @@ while (($#)); do
     --entities) entities=$2; shift 2 ;;
     --floor) floor_src=$2; shift 2 ;;
     --gen) gen=$2; shift 2 ;;
-    read | wine | window | write) rows+=("$1"); shift ;;
+    read | wine | window | quick | write) rows+=("$1"); shift ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
-((${#rows[@]})) || rows=(read wine window write)
+((${#rows[@]})) || rows=(read wine window quick write)
 for f in "$floor_src" "$gen"; do
   [[ -f $f ]] || { echo "bench.sh: no $f (shared/bench beside the checkout, or --floor/--gen)" >&2; exit 1; }
 done
@@ -47,13 +50,19 @@ lin=$root/build/linux-release
 win=$root/build/mingw-release
 
 # ---- builds: only the targets the rows need ----
-cmake --preset linux-release >/dev/null
-cmake --build --preset linux-release -j2 --target jwdump readstages write_bench >/dev/null
-if want wine || want window; then
-  cmake --preset mingw-release >/dev/null
-  cmake --build --preset mingw-release -j2 --target jwdump readstages hdim bench_window bench_controls >/dev/null
+if want read || want wine || want write; then
+  cmake --preset linux-release >/dev/null
+  cmake --build --preset linux-release -j2 --target jwdump readstages write_bench >/dev/null
+  g++ -std=c++20 -O2 -o "$work/floor" "$floor_src"
 fi
-g++ -std=c++20 -O2 -o "$work/floor" "$floor_src"
+windows_targets=()
+want wine && windows_targets+=(jwdump readstages)
+want window && windows_targets+=(readstages hdim bench_window bench_controls)
+want quick && windows_targets+=(readstages hdim bench_quick_floor)
+if ((${#windows_targets[@]})); then
+  cmake --preset mingw-release >/dev/null
+  cmake --build --preset mingw-release -j2 --target "${windows_targets[@]}" >/dev/null
+fi
 
 data() {  # entities -> path of a code page 932 file, generated once
   local f=$work/x${1}_cp932.txt
@@ -101,9 +110,9 @@ if want read; then
 fi
 
 # ---- Wine rows share a private prefix and a persistent wineserver ----
-if want wine || want window; then
+if want wine || want window || want quick; then
   source tools/lib/wine.sh
-  if want window; then hdim_wine_up display; else hdim_wine_up; fi
+  if want window || want quick; then hdim_wine_up display; else hdim_wine_up; fi
   wineserver -k 2>/dev/null || true  # the server of the set-up, which ends when idle
   wineserver -w 2>/dev/null || true
   wineserver -p                      # one that stays: Wine's start is then what it is for a user
@@ -172,6 +181,43 @@ if want window; then
   c=$(median "$work/s_ctl")
   echo "  hdim.exe ${h}s, minimal window ${m}s: $(ratio "$h" "$m")x;" \
     "the dialog's controls alone ${c}s: $(ratio "$h" "$c")x"
+fi
+
+# ---- quick: a /q run from start to its answer ----
+if want quick; then
+  echo "== quick: hdim.exe /q from start to the answer written vs bench_quick_floor.exe (medians of $runs alternating runs)"
+  dir=$work/quick
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp "$win/command/hdim.exe" "$win/tests/bench_quick_floor.exe" "$dir/"
+  printf '%s\r\n' "hk 0" "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100" \
+    "hcw 2 2.5 3 3.5 4 5 6 7 8 10" "hch 2 2.5 3 3.5 4 5 6 7 8 10" "hcd 0 0 0 0 0 0 0 0 0 0" \
+    "hcc 1 2 3 4 5 6 7 8 9 1" "cn3" "hp1 0 0" "hp2 3640 910" "hp3 1820 2400" >"$dir/JWC_TEMP.orig"
+  # settings as the dialog saves them: text type 2, the rest the first run's
+  { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 0 0 2 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0 0 100 0 0 0 3640 0 1820 1500; } \
+    >"$dir/hdim.dat"
+  cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
+  wine "$dir/hdim.exe" /q
+  cp "$dir/JWC_TEMP.TXT" "$dir/ANSWER.TXT"
+  cmp -s "$dir/ANSWER.TXT" "$dir/JWC_TEMP.orig" && { echo "bench.sh: hdim.exe /q did not answer" >&2; exit 1; }
+  cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
+  wine "$dir/bench_quick_floor.exe"
+  cmp -s "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" || { echo "bench.sh: the floor's answer differs" >&2; exit 1; }
+  rm -f "$work/q_hdim" "$work/q_floor"
+  for ((i = 0; i < runs; i++)); do
+    cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
+    timed "$work/q_hdim" wine "$dir/hdim.exe" /q
+    cmp -s "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" || {
+      echo "bench.sh: hdim.exe /q answered otherwise in run $((i + 1)):" >&2
+      diff "$dir/ANSWER.TXT" "$dir/JWC_TEMP.TXT" | head -n 6 >&2
+      exit 1
+    }
+    cp "$dir/JWC_TEMP.orig" "$dir/JWC_TEMP.TXT"
+    timed "$work/q_floor" wine "$dir/bench_quick_floor.exe"
+  done
+  read -r qw qc _ < <(median "$work/q_hdim")
+  read -r fw fc _ < <(median "$work/q_floor")
+  echo "  hdim.exe /q ${qw}s, the floor ${fw}s: wall $(ratio "$qw" "$fw")x, cpu $(ratio "$qc" "$fc")x (at most 1.3x wanted)"
 fi
 
 # ---- write: the answer vs the to_chars + one-write floor ----

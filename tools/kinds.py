@@ -5,12 +5,14 @@ Usage: python3 tools/kinds.py VERB ...
   exes                      every exe's stem, a line each, in the table's order
   get STEM FIELD            a field of a row: caption, geometry, points, demo.points, ... (a list
                             one item a line)
-  batches                   every batch file, a line each: file|stem|description
+  batches                   every batch file (each followed by its quick twin), a line each:
+                            file|stem|description
   bat FILE                  a batch file's text (UTF-8, LF; the release writes it CP932, CR LF)
   readme TEMPLATE VERSION   the read-me with the table's lists filled in (UTF-8, LF)
 """
 import json
 import os
+import re
 import sys
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "command", "kinds.json")
@@ -41,18 +43,40 @@ def field(r, path):
     return value
 
 
+# The quick twin of a batch file: its name and description line marked with this.
+QUICK_MARK = "（連続）"
+
+
+def quick_twin(b):
+    """The batch file that repeats b without the dialog: the host runs it again after each
+    answer ("REM #hr") and the exe answers at once with its saved settings ("/q")."""
+    stem = b["file"][:-len(".bat")]
+    return dict(b, file=f"{stem}{QUICK_MARK}.bat", description=b["description"] + QUICK_MARK,
+                summary="上と同じ寸法を、ダイアログなしで連続して作図", repeat=True,
+                switches=" ".join(filter(None, [b.get("switches", ""), "/q"])))
+
+
 def batches():
-    return [(b, r) for r in rows() for b in r["batch"]]
+    """Every batch file of the package: each of the table's, followed by its quick twin."""
+    return [(one, r) for r in rows() for b in r["batch"] for one in (b, quick_twin(b))]
+
+
+def exe_line(b, r):
+    """The line that starts the command, with the batch file's switches."""
+    return " ".join(filter(None, [f"{r['exe']}.exe", b.get("switches", "")]))
 
 
 def bat_lines(b, r):
     """The host asks for each numbered prompt's point ("%d" shows its number); "#99#" then
-    keeps asking with the last prompt, for the points after it, until the user ends the row."""
+    keeps asking with the last prompt, for the points after it, until the user ends the row;
+    "#hr" right before "#e" has it run the batch file again once the command has answered."""
     lines = [f"REM {b['description']}", "@echo off", "REM #jww", "REM #cd"]
     lines += [f"REM #{n}%d {prompt}" for n, prompt in enumerate(b["prompts"], 1)]
     if b["continued"]:
         lines.append("REM #99#")
-    return lines + ["REM #e", f"{r['exe']}.exe"]
+    if b.get("repeat"):
+        lines.append("REM #hr")
+    return lines + ["REM #e", exe_line(b, r)]
 
 
 def full_width(n):
@@ -70,6 +94,8 @@ def readme(template, version):
     text = template.replace("@VERSION@", version)
     text = text.replace("@EXE_COUNT@", full_width(len(stems))).replace("@BAT_COUNT@", full_width(len(bats)))
     text = text.replace("@COMMAND_TABLE@", table)
+    # the heading over the columns (a name ends in ".bat", four half-width characters)
+    text = re.sub(r"バッチファイル +本体 +", "バッチファイル" + " " * (width - 18) + "本体" + " " * 8, text)
     indent = "        "
     per_line = 3
     bat_names = [b["file"] for b, _ in bats]

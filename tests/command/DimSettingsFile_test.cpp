@@ -506,3 +506,42 @@ TEST_F(SettingsTest, FolderThatDoesNotExist) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the file held a line for every setting, as a file the dialog wrote does: what a
+// quick run (/q) takes as the user's own settings.
+TEST(SettingsFileWhole, ALineForEverySettingOrNot) {
+    std::string lines, lf;
+    for (int n = 1; n <= 22; ++n) {
+        lines += "0\r\n";
+        lf += "1\n";
+    }
+    struct {
+        const char* what;
+        std::string bytes;  // empty: no file
+        bool whole;
+    } rows[] = {
+        {"no file", "", false},
+        {"22 lines, no host lines", lines, true},
+        {"21 lines", lines.substr(3), false},
+        {"22 lines ended by LF, with a mark", "\xEF\xBB\xBF" + lf, true},
+        {"line 9 longer than any the dialog writes",
+         lines.substr(0, 3 * 8) + std::string(5000, '1') + "\r\n" + lines.substr(3 * 9), false},
+        {"a page of text", "<html>\r\n<body>\r\n</body>\r\n</html>\r\n", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TTempFolder dir;
+        if (!r.bytes.empty()) WriteBytes(dir.File("hdim.dat"), r.bytes);
+        TDimState s;
+        EXPECT_EQ(ReadSettingsFile(dir.File("hdim.dat").u16string(), s), r.whole);
+    }
+    TTempFolder dir;
+    TDimDialog written(nullptr);
+    ASSERT_TRUE(WriteSettingsFile(dir.File("hdim.dat").u16string(), written, nullptr));
+    TDimState s;
+    EXPECT_TRUE(ReadSettingsFile(dir.File("hdim.dat").u16string(), s)) << "as the dialog writes it";
+}
+
+}  // namespace

@@ -3,7 +3,11 @@
 # followed by the prompt: the host shows "No.N" and the prompt), "REM #99#" alone after
 # them for a continued row (the host then asks for further points with the last prompt
 # until the user ends the row, at point 99 at the latest), then its exe called directly so
-# that Jw_cad waits for it.
+# that Jw_cad waits for it. A quick twin (its name and description marked （連続）) has
+# "REM #hr" directly before "REM #e" (the host runs the batch file again once the command
+# has answered, until the user presses Esc at a prompt or picks another tool) and starts its
+# exe with /q. Every batch file's exe lies beside it: "#cd" has the host write JWC_TEMP.TXT
+# into the batch file's folder, and the command reads it beside itself.
 # Usage: python3 tools/checks/bat.py BAT
 import os, re, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -26,9 +30,18 @@ directives = [l for l in lines if l.startswith("REM #")]
 prompts = batch["prompts"]
 want = ["REM #jww", "REM #cd"] + [f"REM #{n}%d {p}" for n, p in enumerate(prompts, 1)]
 want += ["REM #99#"] if batch["continued"] else []
+quick = kinds.QUICK_MARK in batch["file"]
+assert quick == (kinds.QUICK_MARK in batch["description"]), "name and description disagree on （連続）"
+want += ["REM #hr"] if quick else []
 want += ["REM #e"]
 assert directives == want, f"directives {directives}, want {want}"
 assert lines[2:2 + len(directives)] == directives, "directives not together after @echo off"
 rest = [l for l in lines[2 + len(directives):] if l.strip()]
-assert rest == [f"{row['exe']}.exe"], f"after the directives {rest}"
-print(f"{lines[0]}, {len(prompts)} point directives{', continued to 99' if batch['continued'] else ''}")
+assert len(rest) == 1, f"after the directives {rest}, want the exe line alone"
+exe, *switches = rest[0].split(" ")
+assert exe == f"{row['exe']}.exe", f"exe line {rest[0]!r} does not start {row['exe']}.exe"
+assert ("/q" in switches) == quick, f"exe line {rest[0]!r}: /q {'missing' if quick else 'in an ordinary batch file'}"
+assert len(set(switches)) == len(switches) and all(s in ("/q", "/s") for s in switches), f"switches {switches}"
+assert os.path.isfile(os.path.join(os.path.dirname(os.path.abspath(path)), exe)), f"no {exe} beside the batch file"
+print(f"{lines[0]}, {len(prompts)} point directives{', continued to 99' if batch['continued'] else ''}"
+      f"{', repeated' if quick else ''}, {rest[0]}")

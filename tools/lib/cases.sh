@@ -6,7 +6,8 @@
 # cases_begin NAME BUILD_DIR    e2e_begin NAME; $build, $hdim (the command's exe) and
 #                               $probe (tools/dlgprobe.exe) from the Windows build
 # new_case NAME FOLDER [ARGS]   end the case before, start this one (ARGS to host_file)
-# launch [SECONDS]              start the exe in the case's folder, wait for the dialog
+# launch [SECONDS]              start the exe in the case's folder (with the switches in the
+#                               array exe_args), wait for the dialog
 # finish [SECONDS]              wait for the program to end by itself with exit code 0
 # host_text_types               the host's text types, as every case's file begins
 # load_list                     read the live controls (dlgprobe list) once for ctl; N[ID] is
@@ -17,6 +18,7 @@
 # StartMark, TextGapLabel, OkButton, ... and the panels SettingsPanel and ButtonBar.
 
 dir="" pid=""
+exe_args=()  # the switches of the exe line (/q, /s), as a batch file gives them
 case_time_limit=60  # seconds before a hung hdim.exe is ended
 
 cases_begin() {  # name build_dir
@@ -45,7 +47,7 @@ new_case() {  # name folder [host_file arguments]
 
 launch() {  # [seconds to wait for the dialog]
   local started=$SECONDS
-  (cd "$dir" && exec timeout "$case_time_limit" wine "$(basename "$hdim")") &
+  (cd "$dir" && exec timeout "$case_time_limit" wine "$(basename "$hdim")" "${exe_args[@]}") &
   pid=$!
   P wait "${1:-30}" >/dev/null || fail "the dialog did not open"
   opened_after=$((SECONDS - started))
