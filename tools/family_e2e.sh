@@ -252,8 +252,8 @@ for command in "${picks[@]}"; do
     want_pane=$([[ $pane == open ]] && echo true || echo false)
     for _ in $(seq 30); do [[ $(pane_visible) == "$want_pane" ]] && break; sleep 0.1; done
     expect "pane visible" "$(pane_visible)" "$want_pane"
-    [[ $pane == open ]] && expect "the pane draws, no refusal" "$(P pane | jq -r .message)" 0
     P select TextType 1
+    [[ $pane == open ]] && expect "the pane draws, no refusal" "$(P pane | jq -r .message)" 0
     P press OkButton
     finish
     cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
