@@ -44,6 +44,9 @@ struct TKindBatch {
     const char16_t* Description;
     std::span<const char16_t* const> Prompts;
     bool Continued;
+    // Beside each prompt: u"ci" the user picks a circle or arc, u"ln" a line, u"" indicates a
+    // point; none given: every prompt a point.
+    std::span<const char16_t* const> Picks;
 };
 
 struct TDimKindRow {

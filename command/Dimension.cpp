@@ -5,6 +5,7 @@
 #include "Dimension.h"
 
 #include "DimensionSteps.h"
+#include "PickedPoints.h"
 #include "MyFunc.h"
 
 // The vertical angle is left as the sum: it is brought into 0..360 where the text angle is
@@ -28,13 +29,22 @@ const char16_t* RefusalMessage(TBuildResult result) {
         case TBuildResult::ZeroLength: return kZeroLengthMessage;
         case TBuildResult::TooLarge: return kTooLargeMessage;
         case TBuildResult::MissingPoints: return kMissingPointsMessage;
+        case TBuildResult::Ellipse: return kEllipseMessage;
+        case TBuildResult::NotAnArc: return kNotAnArcMessage;
+        case TBuildResult::ParallelLines: return kParallelLinesMessage;
     }
     return nullptr;
 }
 
 // A kind that needs its first points refuses without them rather than measure from (0, 0).
+// Points that came as picks are measured as the points they resolve to, for this build only:
+// the host's own stay as it sent them.
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                             const std::function<void()>& beforeCommands) {
+    TPickedPoints picked;
+    const TBuildResult resolved = ResolvePicks(jg, kind, picked);
+    if (resolved != TBuildResult::Drawn) return resolved;
+    const TPointsInPlace inPlace(jg, picked);
     for (int32_t k = 1; k <= KindRow(kind).Required; ++k)
         if (!Supplied(jg, static_cast<size_t>(k))) return TBuildResult::MissingPoints;
     switch (GeometryOf(kind)) {

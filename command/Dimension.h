@@ -38,10 +38,13 @@ struct TDimTextType {
 // What became of a construction.
 // When it is not Drawn, the buffer is left as it was.
 enum class TBuildResult {
-    Drawn,         // the commands are in the buffer
-    ZeroLength,    // nothing to measure
-    TooLarge,      // a number the host would read is not a finite one
-    MissingPoints  // the host did not send the points the kind needs
+    Drawn,          // the commands are in the buffer
+    ZeroLength,     // nothing to measure
+    TooLarge,       // a number the host would read is not a finite one
+    MissingPoints,  // the host did not send the points the kind needs
+    Ellipse,        // the picked circle or arc is an ellipse's
+    NotAnArc,       // an arc was to be picked, and a whole circle was
+    ParallelLines   // the two picked lines never meet
 };
 
 // The message the dialog shows instead of drawing; nullptr for Drawn.
@@ -49,6 +52,9 @@ const char16_t* RefusalMessage(TBuildResult result);
 inline const char16_t* const kZeroLengthMessage = u"寸法が「0」になりますので作図出来ません";
 inline const char16_t* const kTooLargeMessage = u"寸法が大きすぎて作図出来ません";
 inline const char16_t* const kMissingPointsMessage = u"指示点が足りませんので作図出来ません";
+inline const char16_t* const kEllipseMessage = u"楕円には作図出来ません";
+inline const char16_t* const kNotAnArcMessage = u"円弧ではありませんので作図出来ません";
+inline const char16_t* const kParallelLinesMessage = u"２本の線が平行ですので作図出来ません";
 
 // Drawing units per paper millimetre in the host's current layer group.
 double CurrentScale(const TJGdata& jg);
@@ -80,7 +86,9 @@ bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDi
 // What the indicated points imply but the host did not send, for the pane to draw behind
 // the dimension: a radius's or diameter's circle.
 void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context);
-// The whole construction into jg's command buffer, nothing shown and no file written.
-// beforeCommands runs once the dimension is known to be drawable, before its first command.
+// The whole construction into jg's command buffer, nothing shown and no file written: a
+// picked circle, arc or pair of lines first resolved to the points it stands for
+// (PickedPoints.h). beforeCommands runs once the dimension is known to be drawable, before
+// its first command.
 TBuildResult BuildDimension(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                             const std::function<void()>& beforeCommands = nullptr);

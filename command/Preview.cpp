@@ -10,6 +10,7 @@
 #include "DimChecks.h"
 #include "Dimension.h"
 #include "MyFunc.h"
+#include "PickedPoints.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ const int32_t kContextColor = PackRGB(192, 192, 192);
 // construction may consult, none of the selected entities (it draws no entity of the
 // host's). Assigned as one, so the vectors and strings keep their memory.
 void CopyHostState(const TJGdata& from, TJGdata& to) { static_cast<TJwwHostState&>(to) = from; }
+
+// The construction's copy of the host's data, its command buffer fresh as OK finds it. The
+// copy holds no entity, so a pick is resolved from the host's data here and its points put
+// in the copy's place, where the construction measures them as points sent plainly.
+TBuildResult ScratchOf(const TJGdata& host, TDimKind kind, TJGdata& scratch, TPickedPoints& picked) {
+    CopyHostState(host, scratch);
+    scratch.S_Init();
+    const TBuildResult resolved = ResolvePicks(host, kind, picked);
+    if (picked.Any) scratch.IPoints = picked.Points;
+    return resolved;
+}
 
 // Wide enough to hold a few lines of the value text and both end marks at a size that can
 // be read. The span whose text has the least room, whole with its text (between the line
@@ -73,10 +85,10 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     // DataInit keeps the arrays' memory: the entity arrays grow by a thousand entries at
     // once, and fresh ones on every keystroke would cost more than all the rest.
     Scratch.DataInit();
-    CopyHostState(host, Scratch);
-    Scratch.S_Init();
+    TPickedPoints picked;
+    TBuildResult built = ScratchOf(host, kind, Scratch, picked);
     const TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
-    const TBuildResult built = BuildDimension(Scratch, snapshot, kind);
+    if (built == TBuildResult::Drawn) built = BuildDimension(Scratch, snapshot, kind);
     if (built != TBuildResult::Drawn) {
         p.Message = RefusalMessage(built);
         return p;
@@ -96,8 +108,11 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     // A chain's value texts one after another, as its spans run.
     for (const TDrawItem& it : p.List.Items)
         if (it.Kind == TDrawKind::Text) p.ValueText += (p.ValueText.empty() ? u"" : u"\u3000") + it.Text;
-    p.Detail = DetailOf(host, snapshot, kind);
-    DimensionContext(host, kind, p.Context);
+    p.Detail = DetailOf(Scratch, snapshot, kind);
+    if (picked.Any)
+        PickedContext(host, picked, p.Context);
+    else
+        DimensionContext(Scratch, kind, p.Context);
     for (TDrawItem& it : p.Context.Items) it.Stroke = kContextColor;
     return p;
 }
@@ -108,7 +123,8 @@ TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind ki
 
 TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind) {
     TJGdata scratch;
-    CopyHostState(host, scratch);
-    scratch.S_Init();
+    TPickedPoints picked;
+    const TBuildResult resolved = ScratchOf(host, kind, scratch, picked);
+    if (resolved != TBuildResult::Drawn) return resolved;
     return BuildDimension(scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: tools/demo.sh [--exe NAME] [--chain | --row]
+# Usage: tools/demo.sh [--exe NAME] [--chain | --row | --pick]
 #        (as root, or a user once tools/setup.sh has run; sudo works too)
 # Plays the host for one dimension and draws it: installs what is missing, builds
 # jwhost (Linux) and the command (Windows; the table of kinds' first command unless --exe
@@ -13,6 +13,9 @@
 #               2.5 mm value texts, wider than the room between their arrows; drawn as it
 #               comes (out/demo-row.png) and with the overall row and raised narrow texts on
 #               (out/demo-row-options.png; out/demo-NAME-row... for the others)
+#   --pick      for a radius, diameter, angle or arc-length command, its picked form: the
+#               circle, arc or lines the user picked in the host, drawn faintly behind
+#               (out/demo-NAME-pick.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib/owner.sh
@@ -20,7 +23,7 @@ source tools/lib/build.sh
 trap 'hdim_give_back build out' EXIT
 mapfile -t commands < <(python3 tools/kinds.py exes)
 usage() {
-  echo "usage: tools/demo.sh [--exe $(IFS='|'; echo "${commands[*]}")] [--chain | --row]" >&2
+  echo "usage: tools/demo.sh [--exe $(IFS='|'; echo "${commands[*]}")] [--chain | --row | --pick]" >&2
   exit 2
 }
 name=${commands[0]} chain=0
@@ -29,6 +32,7 @@ while [ $# != 0 ]; do
     --exe) [ $# -ge 2 ] || usage; name=${2%.exe}; shift 2 ;;
     --chain) chain=1; shift ;;
     --row) chain=row; shift ;;
+    --pick) chain=pick; shift ;;
     *) usage ;;
   esac
 done
@@ -40,6 +44,10 @@ if [ "$chain" = row ]; then
     { echo "demo: --row is for a linear command, not $name" >&2; exit 2; }
   # The walls' faces along the axis, the row 10 mm above them.
   demo_points=("0,0" "910,0" "1800,1000" "1365,0" "2275,0" "3185,0" "3640,0")
+elif [ "$chain" = pick ]; then
+  # jwhost prepare's own options: the clicks and the entities picked at them.
+  mapfile -t demo_points < <(python3 tools/kinds.py get "$name" demo.pick 2>/dev/null)
+  demo=pick
 else
   mapfile -t demo_points < <(python3 tools/kinds.py get "$name" "demo.$demo" 2>/dev/null)
 fi
@@ -48,6 +56,7 @@ out=out/demo
 [ "$name" = "${commands[0]}" ] || out=out/demo-$name
 [ "$chain" = 1 ] && out=$out-chain
 [ "$chain" = row ] && out=$out-row
+[ "$chain" = pick ] && out=$out-pick
 
 tools/setup.sh  # needs root only when something is missing
 
@@ -66,6 +75,7 @@ demo_run() {  # OUT [more jwhost prepare options]
   cp "build/mingw-release/command/$name.exe" "$run/"
   points=(--points "${#demo_points[@]}")
   for k in "${!demo_points[@]}"; do points+=("--p$((k + 1))" "${demo_points[k]}"); done
+  [ "$chain" = pick ] && points=("${demo_points[@]}")
   if [ "$chain" = 1 ]; then
     # Settings as a user leaves them: ● at both ends, the host's current text type.
     { printf '\xef\xbb\xbf'; printf '%s\r\n' 50 50 7 7 0 3 2 1 "" "" 0.5 2 2 3 15 2 0 0 0 0 0 0; } >"$run/$name.dat"
@@ -96,6 +106,7 @@ The dimension, drawn:   $(pwd)/$out.svg
                         $(pwd)/$out.png
 Try your own (DIR holding a copy of $name.exe):
   $jwhost prepare DIR --p1 X,Y --p2 X,Y --p3 X,Y [--pN X,Y ...] [--points N] [--angle DEG] [--scale S]
+                  [--pick-circle N:X,Y,R | --pick-arc N:X,Y,R,START,END | --pick-line N:X1,Y1,X2,Y2]
   cp DIR/JWC_TEMP.TXT host.txt
   $jwhost run DIR --exe $name    (the dialog on your display; --ok or --cancel to press for you)
   $jwhost render DIR/JWC_TEMP.TXT --input host.txt -o OUT.svg --png OUT.png

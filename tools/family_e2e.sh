@@ -14,6 +14,9 @@
 #    the unit items ("度", "度分秒" for the angle), the first run's "°" or "⌒",
 #    TextGapLabel, and OK's answer (an arc, a "cp" or "cs" value) the same with the pane
 #    open and closed;
+#  - rdim.exe, ddim.exe, arcdim.exe and angdim.exe on a picked circle, arc and pair of lines
+#    (hp1ci, hp1ln and the entity after its hhp line): the value text, the pane drawing with
+#    no refusal, and the same answer with the pane open and closed;
 #  - vdim.exe and adim.exe: their caption, also on their message boxes, and TextGapLabel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -220,6 +223,47 @@ for command in "${angular[@]}"; do
     answers+=("$dir/JWC_TEMP.TXT")
   done
   case_begin "$name: the answer is the same with the pane open and closed"
+  cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
+    <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
+done
+
+# ---- Picked circles, arcs and lines: one pick of each form, the pane open and closed ----
+# The host's file as a pick leaves it: the point's form and the click, then after the
+# header's "#" the picked entity right after the line naming its point.
+pick_file() {  # folder line...
+  local dir=$1
+  shift
+  { host_text_types; printf '%s\r\n' cn3 "$@"; } >"$dir/JWC_TEMP.TXT"
+  cp "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig"
+}
+picks=(
+  "rdim|Vemra－半径寸法線の作図|cr R50|hp1ci 6 8|#|hhp1ci|ci 0 0 50"
+  "ddim|Vemra－直径寸法線の作図|co φ100|hp1ci -3 4|#|hhp1ci|ci 0 0 50 30 150 1 0"
+  "arcdim|Vemra－弧長寸法線の作図|cs ⌒78.54|hp1ci 40 30|hp2 60 60|#|hhp1ci|ci 0 0 50 0 90 1 0"
+  "angdim|Vemra－角度寸法線の作図|cp 53.13°|hp1ln 50 3|hp2ln 30 42|hp3 40 30|#|hhp1ln| 0 0 100 0|hhp2ln| 0 0 60 80"
+)
+for command in "${picks[@]}"; do
+  IFS='|' read -r name caption want lines <<<"$command"
+  IFS='|' read -r -a lines <<<"$lines"
+  use_command "$name" "$caption"
+  answers=()
+  for pane in closed open; do
+    new_case "$name: ${lines[0]%% *} picked, preview pane $pane" "$name 指示 $pane"
+    pick_file "$dir" "${lines[@]}"
+    [[ $pane == open ]] && printf '\xef\xbb\xbf1\r\n' >"$dir/$name.pre"
+    launch
+    want_pane=$([[ $pane == open ]] && echo true || echo false)
+    for _ in $(seq 30); do [[ $(pane_visible) == "$want_pane" ]] && break; sleep 0.1; done
+    expect "pane visible" "$(pane_visible)" "$want_pane"
+    P select TextType 1
+    [[ $pane == open ]] && expect "the pane draws, no refusal" "$(P pane | jq -r .message)" 0
+    P press OkButton
+    finish
+    cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" && fail "JWC_TEMP.TXT was not rewritten"
+    expect "value texts" "$(answer_text | grep -E '^c[a-z] .*"' | sed 's/^\(c[a-z]\) .*"/\1 /')" "$want"
+    answers+=("$dir/JWC_TEMP.TXT")
+  done
+  case_begin "$name: the picked answer is the same with the pane open and closed"
   cmp -s "${answers[0]}" "${answers[1]}" || fail "the answers differ: $(diff <(tr -d '\r' <"${answers[0]}") \
     <(tr -d '\r' <"${answers[1]}") | head -5 | tr '\n' ' ')"
 done

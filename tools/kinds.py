@@ -67,11 +67,14 @@ def exe_line(b, r):
 
 
 def bat_lines(b, r):
-    """The host asks for each numbered prompt's point ("%d" shows its number); "#99#" then
+    """The host asks for each numbered prompt's point ("%d" shows its number), or with "ci"
+    or "ln" after the number has the user pick a circle or arc, or a line, there; "#99#" then
     keeps asking with the last prompt, for the points after it, until the user ends the row;
     "#hr" right before "#e" has it run the batch file again once the command has answered."""
     lines = [f"REM {b['description']}", "@echo off", "REM #jww", "REM #cd"]
-    lines += [f"REM #{n}%d {prompt}" for n, prompt in enumerate(b["prompts"], 1)]
+    picks = b.get("picks", [])
+    lines += [f"REM #{n}{picks[n - 1] if n <= len(picks) else ''}%d {prompt}"
+              for n, prompt in enumerate(b["prompts"], 1)]
     if b["continued"]:
         lines.append("REM #99#")
     if b.get("repeat"):

@@ -3,7 +3,9 @@
 # Redraws the README's renderings in docs/ from tools/demo.sh's answers:
 #   docs/demo.png         the first command's dimension (tools/demo.sh)
 #   docs/family.png       every command of the table of kinds side by side, each labelled
-#                         with its exe and its first batch file (tools/demo.sh --exe NAME)
+#                         with its exe and its first batch file (tools/demo.sh --exe NAME),
+#                         and below a command that has one its picked form, labelled with
+#                         that batch file (tools/demo.sh --exe NAME --pick)
 #   docs/demo-chain.png   a chain of five points with dots (tools/demo.sh --chain)
 #   docs/demo-row.png     a plan's row at 1:100 as it comes and with the overall row and
 #                         raised narrow texts, one above the other (tools/demo.sh --row)
@@ -19,6 +21,10 @@ mapfile -t commands < <(python3 tools/kinds.py exes)
 for name in "${commands[@]}"; do
   echo "tools/demo.sh --exe $name"
   tools/demo.sh --exe "$name" >/dev/null
+  if python3 tools/kinds.py get "$name" demo.pick >/dev/null 2>&1; then
+    echo "tools/demo.sh --exe $name --pick"
+    tools/demo.sh --exe "$name" --pick >/dev/null
+  fi
 done
 echo "tools/demo.sh --chain"
 tools/demo.sh --chain >/dev/null
@@ -36,14 +42,24 @@ render out/demo-row-options 900 out/demo-row-options-tile.png
 montage -font "$font" -pointsize 18 -label "options off" out/demo-row-tile.png \
   -label "全体寸法 + 狭い区間の寸法値を上げる" out/demo-row-options-tile.png -tile 1x2 -geometry 900x+10+6 docs/demo-row.png
 
-tiles=()
+tiles=() picked=()
 for name in "${commands[@]}"; do
   prefix=demo-$name
   [ "$name" = "${commands[0]}" ] && prefix=demo
   bat=$(python3 tools/kinds.py batches | grep "|$name|" | head -n 1 | cut -d'|' -f1)
   render "out/$prefix" 360 "out/$prefix-tile.png"
   tiles+=(-label "$name.exe ${bat%.bat}" "out/$prefix-tile.png")
+  # The picked form under the point form; its batch file is the row's that picks.
+  if [ -f "out/demo-$name-pick-answer.txt" ]; then
+    bat=$(python3 -c 'import sys; sys.path.insert(0, "tools"); import kinds
+print(next(b["file"] for b, r in kinds.batches() if r["exe"] == sys.argv[1] and any(b.get("picks", []))))' "$name")
+    render "out/demo-$name-pick" 360 "out/demo-$name-pick-tile.png"
+    picked+=(-label "$name.exe ${bat%.bat}" "out/demo-$name-pick-tile.png")
+  else
+    picked+=(-label "" null:)
+  fi
 done
-montage -font "$font" -pointsize 18 "${tiles[@]}" -tile "${#commands[@]}x1" -geometry 360x360+10+6 docs/family.png
+montage -font "$font" -pointsize 18 "${tiles[@]}" "${picked[@]}" -tile "${#commands[@]}x2" -geometry 360x360+10+6 \
+  docs/family.png
 echo "wrote docs/demo.png, docs/family.png ($(identify -format '%wx%h' docs/family.png)), docs/demo-chain.png," \
   "docs/demo-row.png"

@@ -5,7 +5,8 @@
 # against the table of kinds (tools/checks/*.py), unpacks the zip into a fresh folder with
 # a Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
 # as their #cd has Jw_cad write it), runs each exe once under Wine on a private virtual
-# display, presses OK and checks its answer by its case in tests/data/release_cases.txt.
+# display, presses OK and checks its answer by its case in tests/data/release_cases.txt;
+# then, for each picked form there, once more on the host's file as that pick leaves it.
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -62,6 +63,14 @@ play_host() {  # "X,Y X,Y ..." (points 1, 2, ...)
     cp "$dir/JWC_TEMP.TXT" "$root/host.txt" && echo "$(wc -l <"$dir/JWC_TEMP.TXT") lines, $n points"
 }
 
+# A pick: the host's file as the user's pick leaves it, by jwhost prepare's own options
+# (--pick-circle N:X,Y,R ..., the click as point N).
+play_pick() {  # "OPTION VALUE ..."
+  # shellcheck disable=SC2086  # the options are words
+  "$jwhost" prepare "$dir" $1 >/dev/null && cp "$dir/JWC_TEMP.TXT" "$root/host.txt" &&
+    echo "$(wc -l <"$dir/JWC_TEMP.TXT") lines, picked: $1"
+}
+
 # Runs in this shell, not in a check's subshell, so that an interrupt finds host_pid.
 run_ok() {  # name
   local rc
@@ -109,5 +118,16 @@ while read -r name; do
   check "$name.exe under Wine, OK pressed" run_report
   check "$name: answer" check_answer "$name" "$key" "$values" "$side" "${lines[@]}"
 done < <(python3 tools/kinds.py exes)
+# The picked forms ("NAME/pick"): the same exe on a picked circle, arc or pair of lines.
+while read -r key; do
+  name=${key%/pick}
+  IFS='|' read -r options key_ values side rest <<<"${cases[$key]}"
+  IFS='|' read -r -a lines <<<"$rest"
+  check "$key: host writes JWC_TEMP.TXT with a pick" play_pick "$options"
+  run_ok "$name"
+  run_rc=$?
+  check "$key: $name.exe under Wine, OK pressed" run_report
+  check "$key: answer" check_answer "$name" "$key_" "$values" "$side" "${lines[@]}"
+done < <(printf '%s\n' "${!cases[@]}" | grep '/pick$' | LC_ALL=C sort)
 
 e2e_summary "release test"

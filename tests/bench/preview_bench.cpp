@@ -17,7 +17,8 @@ namespace {
 
 // The host at 1:50 with ten text types, measuring 3640 across (or, as a chain, a row
 // of 98 spans through points 4 to 99, each span step long; as an angle, between the legs
-// through points 2 and 3, the arc through point 4); selected entities as a user picks them
+// through points 2 and 3, the arc through point 4; as an angle between two picked lines, the
+// same angle from the last two of the selected lines); selected entities as a user picks them
 // before starting the command.
 std::string HostFile(int64_t variant) {
     const bool chain = variant == 2 || variant == 4;
@@ -26,18 +27,22 @@ std::string HostFile(int64_t variant) {
         "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\n"
         "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\n"
         "hcd 0 0 0.5 0 0 0 0 0 0 0\r\nhcc 2 2 2 2 2 2 2 2 2 2\r\n"
-        "lg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\nhp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n";
+        "lg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n";
+    s += variant == 5 ? "hp1ln 3640 0\r\nhp2ln 1820 1500\r\nhp3 2600 900\r\n#\r\n"
+                      : "hp1 0 0\r\nhp2 3640 0\r\nhp3 1820 1500\r\n";
     if (variant == 3) s += "hp4 2600 900\r\n";
     if (chain)
         for (int k = 4; k <= 99; ++k) s += "hp" + std::to_string(k) + " " + std::to_string(step * (k - 2)) + " 0\r\n";
     for (int i = 0; i < 1000; ++i) s += std::to_string(i) + " 0 " + std::to_string(i) + " 1000\r\n";
+    if (variant == 5) s += "hhp1ln\r\n 0 0 3640 0\r\nhhp2ln\r\n 0 0 1820 1500\r\n";
     return s;
 }
 
 struct TShownForm {
     TTempFolder Dir;
     TDimDialog Form;
-    explicit TShownForm(int64_t variant) : Form(nullptr, variant == 3 ? TDimKind::Angle : TDimKind::Horizontal) {
+    explicit TShownForm(int64_t variant)
+        : Form(nullptr, variant == 3 || variant == 5 ? TDimKind::Angle : TDimKind::Horizontal) {
         WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile(variant));
         Form.Show(Dir.Exe());
         Form.TextType.ItemIndex = 0;
@@ -57,7 +62,8 @@ struct TShownForm {
 
 // What a keystroke costs before painting: a single span (0), one with every part of the
 // value text (1), a chain of 99 points (2), an angle, its arc drawn as the host draws it (3),
-// the chain with 98 narrow spans, their texts raised, and the overall row (4).
+// the chain with 98 narrow spans, their texts raised, and the overall row (4), the angle of (3)
+// between two picked lines, resolved and drawn behind on every redraw (5).
 void BM_PreviewRedraw(benchmark::State& state) {
     TShownForm shown(state.range(0));
     TPreviewMaker maker;
@@ -82,7 +88,7 @@ void BM_ConstructionOnly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "DimControls.h"
 #include "DimKind.h"
 #include "MyFunc.h"
+#include "PickedPoints.h"
 
 namespace {
 
@@ -66,9 +67,12 @@ TEST(KindTable, EveryRowCompleteAndConsistent) {
             EXPECT_TRUE(file.size() > 4 && file.ends_with(u".bat"));
             EXPECT_TRUE(batchFiles.insert(file).second) << "batch file name used twice";
             EXPECT_TRUE(InHostCodePage(file) && InHostCodePage(b.Description));
-            // One prompt for each point the command reads; a continued row adds the prompt
-            // the host repeats for every further point.
-            EXPECT_EQ(b.Prompts.size(), static_cast<size_t>(row.Points + (b.Continued ? 1 : 0)));
+            // One prompt for each point the command reads (a picked circle, arc or pair of lines
+            // standing for the points it resolves to); a continued row adds the prompt the host
+            // repeats for every further point.
+            EXPECT_EQ(PointsOfPrompts(row.Geometry, b.Picks, b.Prompts.size()), row.Points + (b.Continued ? 1 : 0));
+            EXPECT_LE(b.Picks.size(), b.Prompts.size()) << "a pick beside no prompt";
+            EXPECT_TRUE(b.Picks.empty() || !b.Continued) << "a picked entity repeated for further points";
             EXPECT_TRUE(!b.Continued || row.Chain) << "further points for a kind that reads none";
             for (const char16_t* prompt : b.Prompts) EXPECT_TRUE(prompt[0] != 0 && InHostCodePage(prompt));
         }

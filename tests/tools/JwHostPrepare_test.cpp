@@ -265,3 +265,68 @@ TEST_F(PrepareTest, CommandsPreFileAsAsked) {
     EXPECT_FALSE(ParsePrepareArgs({u"--overall-row"}, s, error));
     EXPECT_EQ(error, "--overall-row wants a value");
 }
+
+// Picks as the host writes them: the point's form after its number (the click), the header's
+// end, then each picked entity after the line naming its point; the library reads them back
+// as the form and the entity's picked-point number.
+TEST_F(PrepareTest, PicksAsTheHostWritesThem) {
+    TJGdata jg;
+    PrepareAndRead({u"--points", u"3", u"--p1", u"30,40", u"--p2", u"-3.5,4", u"--p3", u"100,200", u"--pick-circle",
+                    u"1:0,0,50", u"--pick-line", u"2:-10,0,10,5"},
+                   jg);
+    const std::string bytes = Bytes();
+    EXPECT_NE(bytes.find("\r\nhp1ci 30 40\r\nhp2ln -3.5 4\r\nhp3 100 200\r\n#\r\nhhp1ci\r\nci 0 0 50\r\nhhp2ln\r\n"
+                         " -10 0 10 5\r\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_EQ(jg.IPoints[1].sta, 3);
+    EXPECT_EQ(jg.IPoints[2].sta, 2);
+    EXPECT_EQ(jg.IPoints[3].sta, 0);
+    EXPECT_EQ(jg.IPoints[2].x, -3.5);
+    ASSERT_EQ(jg.EntCircN, 1);
+    EXPECT_EQ(jg.EntCirc[0].att.IPNo, 1);
+    EXPECT_EQ(jg.EntCirc[0].cr, 50);
+    ASSERT_EQ(jg.EntLineN, 1);
+    EXPECT_EQ(jg.EntLine[0].att.IPNo, 2);
+    EXPECT_EQ(jg.EntLine[0].y2, 5);
+
+    // An arc: flatness 1 and tilt 0 unless given.
+    TJGdata arc;
+    PrepareAndRead({u"--points", u"2", u"--p1", u"1,1", u"--p2", u"9,9", u"--pick-arc", u"1:0,0,50,30,120"}, arc);
+    ASSERT_EQ(arc.EntArcN, 1);
+    EXPECT_EQ(arc.EntArc[0].att.IPNo, 1);
+    EXPECT_EQ(arc.EntArc[0].sa, 30);
+    EXPECT_EQ(arc.EntArc[0].ea, 120);
+    EXPECT_EQ(arc.EntArc[0].he, 1);
+    EXPECT_EQ(arc.EntArc[0].ka, 0);
+    TJGdata tilted;
+    PrepareAndRead({u"--points", u"1", u"--p1", u"1,1", u"--pick-arc", u"1:0,0,50,30,120,0.5,15"}, tilted);
+    ASSERT_EQ(tilted.EntArcN, 1);
+    EXPECT_EQ(tilted.EntArc[0].he, 0.5);
+    EXPECT_EQ(tilted.EntArc[0].ka, 15);
+}
+
+TEST_F(PrepareTest, BadPicksAreRefusedWithAMessage) {
+    struct {
+        std::vector<std::u16string> args;
+        const char* says;
+    } rows[] = {
+        {{u"--pick-circle", u"0,0,50"}, "wants N:NUMBERS"},
+        {{u"--pick-circle", u"0:0,0,50"}, "wants N:NUMBERS"},
+        {{u"--pick-circle", u"100:0,0,50"}, "wants N:NUMBERS"},
+        {{u"--pick-circle", u"1.5:0,0,50"}, "wants N:NUMBERS"},
+        {{u"--pick-circle", u"1:0,0"}, "--pick-circle N:X,Y,R wants 3 numbers"},
+        {{u"--pick-arc", u"1:0,0,50,0"}, "START,END"},
+        {{u"--pick-line", u"1:0,0,5"}, "--pick-line N:X1,Y1,X2,Y2 wants 4 numbers"},
+        {{u"--pick-line", u"1:0,x,5,5"}, "not a number"},
+        {{u"--pick-line", u"4:0,0,5,5"}, "picked at point 4 lies beyond --points 3"},
+        {{u"--pick-line", u"1:0,0,5,5", u"--pick-circle", u"1:0,0,5"}, "point 1 is picked twice"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(Utf16ToUtf8(r.args[0]) + " " + Utf16ToUtf8(r.args[1]));
+        THostState s;
+        std::string error;
+        EXPECT_FALSE(ParsePrepareArgs(r.args, s, error));
+        EXPECT_NE(error.find(r.says), std::string::npos) << error;
+    }
+}

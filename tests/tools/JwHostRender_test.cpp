@@ -394,3 +394,22 @@ TEST_F(RenderTest, ExtentsBeyondADoubleFitThePicture) {
         EXPECT_EQ(lower.find("inf"), std::string::npos);
     }
 }
+
+// The entities the user picked in the host are drawn faintly behind the answer, as the pane
+// draws them; the host's other entities are not.
+TEST_F(RenderTest, PickedEntitiesAreDrawnFaintlyBehind) {
+    Write("host.txt",
+          "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n"
+          "hp1ci 30 40\r\n#\r\n5000 5000 6000 6000\r\nhhp1ci\r\nci 0 0 50\r\nhhp2ln\r\n 0 0 100 0\r\n");
+    auto all = Render("0 0 30 40\n");
+    const auto context = OfClass(all, "context");
+    ASSERT_EQ(context.size(), 3u);  // the group, the circle, the line
+    EXPECT_EQ(context[0].name, "g");
+    EXPECT_EQ(context[1].name, "circle");
+    EXPECT_DOUBLE_EQ(context[1].Num("r"), 50);
+    EXPECT_EQ(context[1].At("stroke"), "#c0c0c0");
+    EXPECT_EQ(context[2].name, "line");
+    EXPECT_DOUBLE_EQ(context[2].Num("x2"), 100);
+    EXPECT_EQ(OfClass(all, "line").size(), 1u) << "the answer's line alone; the host's unpicked one not drawn";
+    EXPECT_LT(svg.find("class=\"context\""), svg.find("class=\"entities\"")) << "behind the answer";
+}

@@ -1,6 +1,8 @@
 # A batch file as Jw_cad reads it: code page 932, CR LF, its description, the directives
 # in order with the prompt of each point its row of the table of kinds names ("REM #N%d"
-# followed by the prompt: the host shows "No.N" and the prompt), "REM #99#" alone after
+# followed by the prompt: the host shows "No.N" and the prompt; "REM #NciXd" and "REM #NlnXd",
+# X the percent sign, have the user pick a circle or arc, or a line, for point N instead of
+# indicating it; the directive's "#" within the line's first ten bytes), "REM #99#" alone after
 # them for a continued row (the host then asks for further points with the last prompt
 # until the user ends the row, at point 99 at the latest), then its exe called directly so
 # that Jw_cad waits for it. A quick twin (its name and description marked （連続）) has
@@ -28,7 +30,10 @@ assert m and m.group(1) == batch["description"], f"first line {lines[0]!r}, want
 assert lines[1] == "@echo off", f"second line {lines[1]!r}"
 directives = [l for l in lines if l.startswith("REM #")]
 prompts = batch["prompts"]
-want = ["REM #jww", "REM #cd"] + [f"REM #{n}%d {p}" for n, p in enumerate(prompts, 1)]
+picks = batch.get("picks", [])
+assert len(picks) <= len(prompts) and set(picks) <= {"ci", "ln", ""}, f"picks {picks}"
+form = lambda n: picks[n - 1] if n <= len(picks) else ""
+want = ["REM #jww", "REM #cd"] + [f"REM #{n}{form(n)}%d {p}" for n, p in enumerate(prompts, 1)]
 want += ["REM #99#"] if batch["continued"] else []
 quick = kinds.QUICK_MARK in batch["file"]
 assert quick == (kinds.QUICK_MARK in batch["description"]), "name and description disagree on （連続）"
@@ -36,6 +41,12 @@ want += ["REM #hr"] if quick else []
 want += ["REM #e"]
 assert directives == want, f"directives {directives}, want {want}"
 assert lines[2:2 + len(directives)] == directives, "directives not together after @echo off"
+# The host's grammar of a numbered prompt: the number (1 to 99), its form, the point number shown.
+for l in directives:
+    m = re.fullmatch(r"REM #([0-9]+)(-|ci|ln|ch)?%d (\S.*)", l)
+    if m:
+        assert 1 <= int(m.group(1)) <= 99, f"{l}: point number"
+        assert l.index("#") < 10, f"{l}: the host reads a directive only within a line's first ten bytes"
 rest = [l for l in lines[2 + len(directives):] if l.strip()]
 assert len(rest) == 1, f"after the directives {rest}, want the exe line alone"
 exe, *switches = rest[0].split(" ")
@@ -43,5 +54,6 @@ assert exe == f"{row['exe']}.exe", f"exe line {rest[0]!r} does not start {row['e
 assert ("/q" in switches) == quick, f"exe line {rest[0]!r}: /q {'missing' if quick else 'in an ordinary batch file'}"
 assert len(set(switches)) == len(switches) and all(s in ("/q", "/s") for s in switches), f"switches {switches}"
 assert os.path.isfile(os.path.join(os.path.dirname(os.path.abspath(path)), exe)), f"no {exe} beside the batch file"
+picked = [p for p in picks if p]
 print(f"{lines[0]}, {len(prompts)} point directives{', continued to 99' if batch['continued'] else ''}"
-      f"{', repeated' if quick else ''}, {rest[0]}")
+      f"{', picks ' + ' '.join(picked) if picked else ''}{', repeated' if quick else ''}, {rest[0]}")

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "JwwGaibuDraw.h"
+
 class TJGdata;
 
 // ---- prepare: the host's exchange file ----
@@ -25,6 +27,14 @@ struct TPreOptions {
     std::u16string Exe = u"hdim";  // whose file: NAME.pre
     bool PaneOpen = false, OverallRow = false, RaiseNarrowTexts = false;
     std::u16string OverallDistance = u"8";  // as typed
+};
+
+// An entity the user picked at a numbered prompt ("#Nci", "#Nln"): the host writes the point
+// as "hpNci X Y" (the click), and after the header's "#" the entity's record right after a
+// line "hhpNci".
+struct THostPick {
+    std::u16string Form;         // u"ci" a circle or arc, u"ln" a line
+    std::vector<double> Record;  // circle X Y R; arc X Y R START END FLATNESS TILT; line X1 Y1 X2 Y2
 };
 
 // Everything the host tells the command before it starts.
@@ -45,6 +55,8 @@ struct THostState {
     // How many points the host sends (1..99; as many prompts as the batch file has); 0:
     // 3, or up to the highest point given.
     int32_t PointN = 0;
+    // The picked entities by the number of the point they were picked at.
+    std::map<int32_t, THostPick> Picks;
     bool Utf8 = false;  // UTF-8 with the byte-order mark instead of the ANSI code page
     TPreOptions Pre;
 };
@@ -70,7 +82,14 @@ std::string PreFileBytes(const TPreOptions& pre);
 struct TRenderOptions {
     int32_t LongSidePx = 1600;   // size of the picture's longer side
     bool MarkIndicated = false;  // mark the indicated points read from the host's file
+    // The host's own drawing the answer refers to (the entities the user picked), drawn faintly
+    // behind it: fitted with the answer, not fitting it, as the dialog's pane draws it.
+    TDrawList Context;
 };
+
+// The entities of the host's file that the user picked at an indicated point, as the host draws
+// them.
+TDrawList PickedEntities(TJGdata& host);
 
 // Draws the entities jg holds from index firstEnt of its entity index on. The
 // scales, text types and indicated points are jg's own (those of the host's file

@@ -7,6 +7,9 @@
 //   lg0 ly0 lc2 lt1 lw0 cn3    the current layer group, layer, colour, line type, width, text type
 //   cn"$ＭＳ ゴシック            the current font (the quotation mark keeps its blank)
 //   hp1 0 0 ...                the indicated points, from 1 in number order
+//   #                          with picks (--pick-circle, --pick-arc, --pick-line): the header's end,
+//   hhp1ci / ci 0 0 500        then each picked entity after the line naming its point ("hp1ci"
+//                              above: the point is the click)
 // With --pane, --overall-row or --raise-narrow it also writes the command's own NAME.pre, as a
 // user's earlier run would have left it (DimPreFile.h).
 #include <cmath>
@@ -80,8 +83,18 @@ std::vector<std::u16string> HostLines(const THostState& s) {
     }
     lines.push_back(u"cn\"$" + s.Font);
     for (const auto& [no, xy] : SentPoints(s)) {
-        const std::u16string key = u"hp" + IntToText(no);
+        const auto pick = s.Picks.find(no);
+        const std::u16string key = u"hp" + IntToText(no) + (pick != s.Picks.end() ? pick->second.Form : u"");
         lines.push_back(Floats(key.c_str(), xy.data(), 2));
+    }
+    if (s.Picks.empty()) return lines;
+    lines.push_back(u"#");
+    for (const auto& [no, pick] : s.Picks) {
+        lines.push_back(u"hhp" + IntToText(no) + pick.Form);
+        const std::vector<double>& v = pick.Record;
+        // A line's record is its four numbers after a blank, as the host writes it.
+        lines.push_back(pick.Form == u"ln" ? Floats(u"", v.data(), 4)
+                                           : Floats(u"ci", v.data(), static_cast<int32_t>(v.size())));
     }
     return lines;
 }
@@ -139,6 +152,47 @@ static bool SetPoint(const std::string& opt, int32_t no, const std::vector<doubl
     return true;
 }
 
+// "--pick-circle N:X,Y,R", "--pick-arc N:X,Y,R,A,B[,FLATNESS[,TILT]]", "--pick-line
+// N:X1,Y1,X2,Y2": the entity picked at point N (1..99), whose click is point N.
+static bool SetPick(const std::string& opt, const std::u16string& val, THostState& s, std::set<int32_t>& picked,
+                    std::string& error) {
+    const size_t colon = val.find(u':');
+    std::vector<double> no, v;
+    if (colon == std::u16string::npos || !ParseNumbers(val.substr(0, colon), no) || no.size() != 1 ||
+        !WholeIn(no[0], 1, kMaxHostPoint)) {
+        error = opt + " wants N:NUMBERS, N the point picked at (1 to 99)";
+        return false;
+    }
+    if (!ParseNumbers(val.substr(colon + 1), v)) {
+        error = opt + ": not a number: " + Utf16ToUtf8(val.substr(colon + 1));
+        return false;
+    }
+    THostPick pick;
+    pick.Record = v;
+    if (opt == "--pick-circle") {
+        if (!Want(v, 3, opt + " N:X,Y,R", error)) return false;
+        pick.Form = u"ci";
+    } else if (opt == "--pick-arc") {
+        if (v.size() < 5 || v.size() > 7) {
+            error = opt + " wants N:X,Y,R,START,END[,FLATNESS[,TILT]]";
+            return false;
+        }
+        if (v.size() < 6) pick.Record.push_back(1);
+        if (pick.Record.size() < 7) pick.Record.push_back(0);
+        pick.Form = u"ci";
+    } else {
+        if (!Want(v, 4, opt + " N:X1,Y1,X2,Y2", error)) return false;
+        pick.Form = u"ln";
+    }
+    const int32_t n = static_cast<int32_t>(no[0]);
+    if (!picked.insert(n).second) {
+        error = opt + ": point " + std::to_string(n) + " is picked twice";
+        return false;
+    }
+    s.Picks[n] = pick;
+    return true;
+}
+
 // The host sends its points 1, 2, 3, ... without a gap, and only points 1 to 3 have
 // a default: every point up to the count must be there, and none given beyond it.
 static bool CheckPoints(const THostState& s, const std::set<int32_t>& given, std::string& error) {
@@ -146,6 +200,11 @@ static bool CheckPoints(const THostState& s, const std::set<int32_t>& given, std
     for (int32_t no : given)
         if (no > n) {
             error = "--p" + std::to_string(no) + " lies beyond --points " + std::to_string(n);
+            return false;
+        }
+    for (const auto& [no, pick] : s.Picks)
+        if (no > n) {
+            error = "the entity picked at point " + std::to_string(no) + " lies beyond --points " + std::to_string(n);
             return false;
         }
     for (int32_t no = 1; no <= n; ++no)
@@ -209,7 +268,9 @@ std::string PreFileBytes(const TPreOptions& pre) {
 
 // One option with its value; given collects the points set.
 static bool SetOption(const std::string& opt, const std::u16string& val, THostState& s, std::set<int32_t>& given,
-                      std::string& error) {
+                      std::set<int32_t>& picked, std::string& error) {
+    if (opt == "--pick-circle" || opt == "--pick-arc" || opt == "--pick-line")
+        return SetPick(opt, val, s, picked, error);
     if (opt == "--overall-row") {
         s.Pre.Write = s.Pre.OverallRow = true;
         s.Pre.OverallDistance = val;
@@ -258,7 +319,7 @@ static bool SetOption(const std::string& opt, const std::u16string& val, THostSt
 }
 
 bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, std::string& error) {
-    std::set<int32_t> given;
+    std::set<int32_t> given, picked;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string opt = Utf16ToUtf8(args[i]);
         if (opt == "--utf8") {
@@ -278,7 +339,7 @@ bool ParsePrepareArgs(const std::vector<std::u16string>& args, THostState& s, st
             error = opt.rfind("--", 0) == 0 ? opt + " wants a value" : "unknown argument " + opt;
             return false;
         }
-        if (!SetOption(opt, args[++i], s, given, error)) return false;
+        if (!SetOption(opt, args[++i], s, given, picked, error)) return false;
     }
     return CheckPoints(s, given, error);
 }
@@ -302,7 +363,12 @@ int32_t CmdPrepare(const std::vector<std::u16string>& args) {
         return 1;
     }
     std::string points;
-    for (const auto& [no, xy] : SentPoints(s)) points += " (" + Num(xy[0]) + ", " + Num(xy[1]) + ")";
+    for (const auto& [no, xy] : SentPoints(s)) {
+        const auto pick = s.Picks.find(no);
+        points += " (" + Num(xy[0]) + ", " + Num(xy[1]) + ")";
+        if (pick != s.Picks.end())
+            points += pick->second.Form == u"ln" ? " picking a line" : " picking a circle or arc";
+    }
     Say("wrote " + Utf16ToUtf8(fn) + " (" + std::to_string(HostLines(s).size()) + " lines, " +
         (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points" + points +
         ", scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");

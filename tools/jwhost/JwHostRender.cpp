@@ -14,7 +14,8 @@
 #include "JwwGaibuDraw.h"
 #include "MyFunc.h"
 
-static const char kFontFamily[] = "Noto Sans CJK JP";  // installed with the build tools
+static const char kFontFamily[] = "Noto Sans CJK JP";         // installed with the build tools
+static const int32_t kContextColor = PackRGB(192, 192, 192);  // the pane's, fainter than any of the host's pens
 
 static std::string Hex(int32_t packed) {
     char buf[8];
@@ -257,6 +258,15 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
     }
     svg += "</g>\n";
 
+    if (!opt.Context.Items.empty()) {
+        TDrawList faint = opt.Context;
+        for (TDrawItem& it : faint.Items) it.Stroke = kContextColor;
+        TSvgWriter behind;
+        behind.px = unitsPerPx;
+        behind.All(faint, false);
+        svg += "<g class=\"context\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
+               "\" stroke-linecap=\"round\">\n" + behind.out + "</g>\n";
+    }
     TSvgWriter draw;
     draw.px = unitsPerPx;
     draw.All(list, false);
@@ -271,6 +281,27 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
     }
     svg += "</svg>\n";
     return svg;
+}
+
+TDrawList PickedEntities(TJGdata& host) {
+    TJGdata picked;
+    for (int32_t i = 0; i < host.EntN; ++i) {
+        const TJwwEntNo& e = host.EntNo[static_cast<size_t>(i)];
+        const size_t at = static_cast<size_t>(e.no);
+        if (e.yn == kEntCircle && host.EntCirc[at].att.IPNo > 0)
+            picked.A_Circle(host.EntCirc[at].cx, host.EntCirc[at].cy, host.EntCirc[at].cr);
+        if (e.yn == kEntArc && host.EntArc[at].att.IPNo > 0) {
+            const TJwwEntArc& a = host.EntArc[at];
+            picked.A_Arc(a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka);
+        }
+        if (e.yn == kEntLine && host.EntLine[at].att.IPNo > 0) {
+            const TJwwEntLine& l = host.EntLine[at];
+            picked.A_Line(l.x1, l.y1, l.x2, l.y2);
+        }
+    }
+    TDrawList list = MakeDrawList(picked, 0, false);
+    for (TDrawItem& it : list.Items) it.Class = "context";
+    return list;
 }
 
 static void RenderUsage() {
@@ -321,6 +352,7 @@ int32_t CmdRender(const std::vector<std::u16string>& args) {
         jg.OpenTempFile(input);
         first = jg.EntN;
         opt.MarkIndicated = true;
+        opt.Context = PickedEntities(jg);
     }
     jg.OpenTempFile(file);
     std::string svg = RenderSvg(jg, first, opt);
