@@ -55,10 +55,17 @@ class TDimDialog : public TDimState {
     void CancelClick();
     // The dimension into the host's file, or a message why it cannot be drawn.
     void RunOk();
+    // A request from outside to close (the close box, "End task", a window utility). While
+    // a message box of ours is up the window must outlive it: the request is kept and
+    // carried out as Cancel once the box is gone. True when the window may close now.
+    bool CloseRequested();
 
    private:
     TDimWindow* Window;
-    std::u16string PreRead;  // what hdim.pre held when the dialog was shown
+    std::u16string PreRead;    // what hdim.pre held when the dialog was shown
+    int32_t BoxesUp = 0;       // message boxes of ours on the screen now
+    bool CloseWanted = false;  // a close request came while one was up
     void FillTextTypes();
     void ShowStatus(const char16_t* text);
+    bool Tell(const std::u16string& text, bool question);
 };
