@@ -35,22 +35,11 @@ bool IsStyle(const TControlDef& d, TDimKind siblingKind, TDimKind kind) {
            !HasFirstRunValue(d.Id, siblingKind) && !HasFirstRunValue(d.Id, kind) && SameCaptions(d, siblingKind, kind);
 }
 
-// One setting from the sibling: the value, not the list it is chosen from.
-struct TCopySetting {
-    const TDimState& From;
-    TDimState& To;
-    void operator()(std::monostate) const {}
-    void operator()(TComboBox TDimState::*field) const { (To.*field).ItemIndex = (From.*field).ItemIndex; }
-    void operator()(TEdit TDimState::*field) const { (To.*field).Text = (From.*field).Text; }
-    void operator()(TCheckBox TDimState::*field) const { (To.*field).Checked = (From.*field).Checked; }
-    void operator()(TRadioGroup TDimState::*field) const { (To.*field).ItemIndex = (From.*field).ItemIndex; }
-};
-
 }  // namespace
 
 void TakeSiblingStyle(const TDimState& sibling, TDimKind siblingKind, TDimKind kind, TDimState& s) {
     for (const TControlDef& d : DimControls())
-        if (d.SettingsLine != 0 && IsStyle(d, siblingKind, kind)) std::visit(TCopySetting{sibling, s}, d.Field);
+        if (d.SettingsLine != 0 && IsStyle(d, siblingKind, kind)) CopySetting(d.Field, sibling, s);
     s.Left = sibling.Left;
     s.Top = sibling.Top;
 }
