@@ -46,7 +46,8 @@ class TDimDialog : public TDimState {
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
-    // host's file, the settings and hdim.pre; the window then moves itself to Left, Top.
+    // host's file, the settings (ReadKindSettings: on a first run a sibling's style) and
+    // hdim.pre; the window then moves itself to Left, Top, kept on the work area.
     void Show(const std::u16string& exePath);
     // With Confirmed, builds and writes the dimension and saves the settings. hdim.pre
     // keeps the pane as it is now and the options as OK took them (as they were on Cancel).
