@@ -68,7 +68,28 @@ struct TApplyFirstRun {
     void operator()(TRadioGroup TDimState::*field) const { (State.*field).ItemIndex = TextToInt(Text); }
 };
 
+// A setting's value: an index, a text, a check.
+struct TCopyValue {
+    const TDimState& From;
+    TDimState& To;
+    template <class T>
+    static bool Put(T& to, const T& from) {
+        if (to == from) return false;
+        to = from;
+        return true;
+    }
+    bool operator()(std::monostate) const { return false; }
+    bool operator()(TComboBox TDimState::*f) const { return Put((To.*f).ItemIndex, (From.*f).ItemIndex); }
+    bool operator()(TEdit TDimState::*f) const { return Put((To.*f).Text, (From.*f).Text); }
+    bool operator()(TCheckBox TDimState::*f) const { return Put((To.*f).Checked, (From.*f).Checked); }
+    bool operator()(TRadioGroup TDimState::*f) const { return Put((To.*f).ItemIndex, (From.*f).ItemIndex); }
+};
+
 }  // namespace
+
+bool CopySetting(const TStateField& field, const TDimState& from, TDimState& to) {
+    return std::visit(TCopyValue{from, to}, field);
+}
 
 void ApplyFirstRun(TDimState& state, TDimKind kind) {
     for (const TKindControlText& c : KindRow(kind).FirstRun)

@@ -158,6 +158,8 @@ bool ControlInUse(TControlId id, TDimKind kind);
 const char16_t* ControlCaption(TControlId id, TDimKind kind);
 // The kind's own values for a first run, over the design defaults (a radius's "R" prefix).
 void ApplyFirstRun(TDimState& state, TDimKind kind);
+// One setting's value (not a list's items) from one state to another; true when it changed.
+bool CopySetting(const TStateField& field, const TDimState& from, TDimState& to);
 // False for a control the window leaves out for this kind of dimension: the linear
 // commands' own options (panel 3) for a kind of another geometry (radius, diameter).
 bool ControlShown(TControlId id, TDimKind kind);

@@ -3,12 +3,14 @@
 
 #include <utility>
 
+#include "DimFirstRun.h"
 #include "DimPreFile.h"
 #include "DimSettingsFile.h"
 #include "Dimension.h"
 #include "ExeFiles.h"
 #include "MyFunc.h"
 #include "Preview.h"
+#include "TooLargeField.h"
 
 // A radius or diameter starts with the host's own sign before its value.
 TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind, TDimSwitches switches)
@@ -24,11 +26,12 @@ void TDimDialog::Show(const std::u16string& exePath) {
     PreFile = WithExtension(exePath, u".pre");
     StatusLine.clear();
     Confirmed = false;
+    CloseWanted = false;
     JG = std::make_unique<TJGdata>();
     JG->OpenTempFile(ExchangeFilePath());
     JG->S_Init();
     FillTextTypes();
-    OwnSettings = ReadSettingsFile(SettingsFile, *this);
+    OwnSettings = ReadKindSettings(SettingsFile, Kind, *this);
     PreRead = ReadPreText(PreFile);
     PaneOpen = ApplyPreText(PreRead, *this);
 }
@@ -50,9 +53,10 @@ void TDimDialog::FillTextTypes() {
 
 // hdim.pre is written only when what it keeps has changed: a user who never opens the
 // pane nor touches the options finds no file of ours beside the settings.
+// A close request during OK's refusal makes it a Cancel: the settings stay as they were.
 void TDimDialog::Close() {
+    if (Confirmed) RunOk();
     if (Confirmed) {
-        RunOk();
         if (Window) Window->GetPosition(Left, Top);
         WriteSettingsFile(SettingsFile, *this, JG.get());
     }
@@ -68,11 +72,34 @@ void TDimDialog::ShowStatus(const char16_t* text) {
     if (Window) Window->RepaintStatus();
 }
 
+// Shows a message box; false when a close request came while it was up: the dialog is
+// then Cancelled, and the caller leaves the window alone.
+bool TDimDialog::Tell(const std::u16string& text, bool question) {
+    if (!Window) return true;
+    ++BoxesUp;
+    if (question)
+        Window->ShowQuestion(text);
+    else
+        Window->ShowMessage(text);
+    --BoxesUp;
+    if (BoxesUp > 0 || !CloseWanted) return true;
+    Confirmed = false;
+    return false;
+}
+
+bool TDimDialog::CloseRequested() {
+    if (BoxesUp == 0) return true;
+    CloseWanted = true;
+    return false;
+}
+
 bool TDimDialog::PassesChecks() {
     const TCheckResult r = CheckSettings(*this, Kind);
-    if (!r.ok && Window) {
-        Window->ShowMessage(r.message);
-        Window->FocusControl(r.focus);
+    if (!r.ok) {
+        if (!Tell(r.message, false))
+            Window->RequestClose();
+        else if (Window)
+            Window->FocusControl(r.focus);
     }
     return r.ok;
 }
@@ -83,8 +110,13 @@ void TDimDialog::OkClick() {
     // the host's points, and then Cancel is left): the dialog stays open with nothing
     // written or saved, so that the next run does not fail the same way. The pane shows
     // the same refusal. The other refusals close the dialog, as OK's work shows them.
+    // The focus goes to the field whose value made it too large, when one did.
     if (JG && TryDimension(*this, *JG, Kind) == TBuildResult::TooLarge) {
-        if (Window) Window->ShowQuestion(kTooLargeMessage);
+        TControlId field{};
+        if (!Tell(kTooLargeMessage, true))
+            Window->RequestClose();
+        else if (Window && TooLargeField(*this, *JG, Kind, field))
+            Window->FocusControl(field);
         return;
     }
     Confirmed = true;
@@ -103,7 +135,7 @@ bool TDimDialog::RunOk() {
     const TBuildResult built = BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); });
     if (built != TBuildResult::Drawn) {
         // The exchange file stays as the host wrote it.
-        if (Window) Window->ShowQuestion(RefusalMessage(built));
+        Tell(RefusalMessage(built), true);
         return false;
     }
     ShowStatus(u"ファイル生成中です");

@@ -47,7 +47,8 @@ class TDimDialog : public TDimState {
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
-    // host's file, the settings and hdim.pre; the window then moves itself to Left, Top.
+    // host's file, the settings (ReadKindSettings: on a first run a sibling's style) and
+    // hdim.pre; the window then moves itself to Left, Top, kept on the work area.
     void Show(const std::u16string& exePath);
     // With Confirmed, builds and writes the dimension and saves the settings. hdim.pre
     // keeps the pane as it is now and the options as OK took them (as they were on Cancel).
@@ -70,12 +71,19 @@ class TDimDialog : public TDimState {
     // The dialog a quick run opened, once it shows: OK's message and focus for the setting
     // that kept the quick run from answering. A first run (no settings file) says nothing.
     void ExplainQuickOpen();
+    // A request from outside to close (the close box, "End task", a window utility). While
+    // a message box of ours is up the window must outlive it: the request is kept and
+    // carried out as Cancel once the box is gone. True when the window may close now.
+    bool CloseRequested();
 
    private:
     TDimWindow* Window;
-    std::u16string PreRead;  // what hdim.pre held when the dialog was shown
+    std::u16string PreRead;    // what hdim.pre held when the dialog was shown
+    int32_t BoxesUp = 0;       // message boxes of ours on the screen now
+    bool CloseWanted = false;  // a close request came while one was up
     void FillTextTypes();
     // OK's checks; a failure shows its message and focuses its control.
     bool PassesChecks();
     void ShowStatus(const char16_t* text);
+    bool Tell(const std::u16string& text, bool question);
 };

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DimDialog.h"
 #include "DimLayout_win.h"
 #include "MyFunc.h"
 #include "Preview_win.h"
 #include "WinUtil_win.h"
+#include "WorkArea.h"
 
 namespace {
 
@@ -24,6 +26,16 @@ constexpr wchar_t kDialogClass[] = L"TDimDialog";
 constexpr int kIconId = 1;
 // Posted once the window shows: a quick run's reason for the dialog, over the painted window.
 constexpr UINT kExplainQuickOpen = WM_APP + 1;
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoW(monitor, &mi)) {
+        const RECT& r = mi.rcWork;
+        reinterpret_cast<std::vector<TScreenRect>*>(areas)->push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return TRUE;
+}
 
 bool IsChecked(HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
@@ -198,26 +210,14 @@ void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
     top = rc.top;
 }
 
-// The stored position is used as it is, unless it would put the window wholly
-// outside every monitor (one was unplugged since): then the window moves onto the
-// nearest monitor's work area, where the user can see it.
+// The stored position, then moved wholly onto a monitor's work area: a monitor unplugged
+// since, a smaller screen, or a position left near an edge.
 void TDimDialogWin::PlaceWindow() {
     const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
-    const int w = size.cx, h = size.cy;
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
-    const RECT want{x, y, x + w, y + h};
-    int left = x, top = y;
-    if (!MonitorFromRect(&want, MONITOR_DEFAULTTONULL)) {
-        MONITORINFO mi{};
-        mi.cbSize = sizeof mi;
-        if (GetMonitorInfoW(MonitorFromRect(&want, MONITOR_DEFAULTTONEAREST), &mi)) {
-            const RECT& work = mi.rcWork;
-            left = std::max<int>(work.left, std::min<int>(x, work.right - w));
-            top = std::max<int>(work.top, std::min<int>(y, work.bottom - h));
-        }
-    }
-    SetWindowPos(Hwnd, nullptr, left, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepOnWorkArea(Hwnd);
 }
 
 // Every way of closing comes here once; the dialog acts on the controls as they are.
@@ -236,6 +236,7 @@ void TDimDialogWin::SetPaneOpen(bool open) {
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
     const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (open) KeepOnWorkArea(Hwnd);
     ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
     if (open) RedrawPreview();
 }
@@ -347,10 +348,11 @@ void TDimDialogWin::OnSetFocus() {
     if (target) SetFocus(target);
 }
 
-// While the dialog closes, its message box runs a message loop: a second close request
-// must not destroy the window under it.
+// A message box of ours runs a message loop: a close request that comes meanwhile (a
+// second one while the dialog closes, or "End task" during OK's message) must not destroy
+// the window under it. The dialog keeps it and closes as Cancel once the box is gone.
 void TDimDialogWin::OnCloseRequest() {
-    if (Closing) return;
+    if (!Dialog.CloseRequested() || Closing) return;
     Closing = true;
     Close();
     DestroyWindow(Hwnd);
@@ -410,6 +412,17 @@ LRESULT CALLBACK TDimDialogWin::Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+void KeepOnWorkArea(HWND window) {
+    RECT rc{};
+    if (!GetWindowRect(window, &rc)) return;
+    std::vector<TScreenRect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    const TScreenRect now{rc.left, rc.top, rc.right, rc.bottom};
+    const TScreenRect moved = KeepInside(now, areas);
+    if (moved != now)
+        SetWindowPos(window, nullptr, moved.Left, moved.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 HWND CreateDimDialog(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches) {
     if (!RegisterWindowClass(instance, kDialogClass, TDimDialogWin::Proc, DialogBrush(), kIconId) ||

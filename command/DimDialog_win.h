@@ -11,3 +11,6 @@
 // when it cannot be made. Showing it reads the host's file; destroying it ends the
 // message loop.
 HWND CreateDimDialog(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches);
+// Moves a window (never resizes it) wholly onto the work area of the monitor it overlaps
+// most, else the nearest: called when the dialog opens and when its pane widens it.
+void KeepOnWorkArea(HWND window);

@@ -250,7 +250,7 @@ cmp -s "$dir/JWC_TEMP.TXT" "$dir/JWC_TEMP.orig" || fail "JWC_TEMP.TXT was change
 expect "pane remembered closed" "$(tail -c +4 "$dir/hdim.pre" | tr -d '\r\n')" 0
 
 # Settings restored from the file; a window stored wholly off screen (a monitor
-# since unplugged) comes back onto the screen; one partly on screen stays put.
+# since unplugged) comes back onto the screen; one partly on screen moves just inside.
 settings_file() {  # left top
   printf '\xef\xbb\xbf'
   printf '%s\r\n' "$1" "$2" 2 3 4 1 0 1.5 "前" "後" 0.5 2 2 5 30 2 1 1 1 0 0 1 0 1 0 0 0 100 20 50 50
@@ -271,10 +271,10 @@ P press CancelButton
 finish
 cmp -s "$dir/hdim.dat" "$dir/hdim.dat.orig" || fail "hdim.dat changed on Cancel"
 
-new_case "a window partly on screen opens where it was" "設定 画面端"
+new_case "a window partly on screen opens just inside it" "設定 画面端"
 settings_file 1200 -20 >"$dir/hdim.dat"
 launch
-expect "window place" "$(P window | jq -r '"\(.x),\(.y)"')" "1200,-20"
+expect "window place" "$(P window | jq -r '"\(.x + .w),\(.y)"')" "1280,0"
 P press CancelButton
 finish
 

@@ -104,6 +104,13 @@ def readme(template, version):
     bat_names = [b["file"] for b, _ in bats]
     text = text.replace("@BAT_FILES@", "\n".join(
         indent + "  ".join(bat_names[i:i + per_line]) for i in range(0, len(bat_names), per_line)))
+    # The first run: siblings are looked for in the table's order; the options of a row
+    # belong to the linear kinds.
+    listed = lambda names: "、".join(f"{n}.exe" for n in names)
+    text = text.replace("@FIRST_RUN_ORDER@", listed(stems)).replace("@FIRST_EXE@", f"{stems[0]}.exe")
+    linear = [r["exe"] for r in rows() if r["geometry"] == "Linear"]
+    text = text.replace("@ROW_OPTION_EXES@", listed(linear))
+    text = text.replace("@OTHER_EXES@", listed([s for s in stems if s not in linear]))
     for marker, ext, sep in (("@EXE_FILES@", ".exe", "  "), ("@DAT_FILES@", ".dat", "  "), ("@PRE_FILES@", ".pre", "  "),
                              ("@DAT_LIST@", ".dat", "、"), ("@PRE_LIST@", ".pre", "、")):
         text = text.replace(marker, sep.join(s + ext for s in stems))

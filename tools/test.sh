@@ -8,7 +8,9 @@
 #   windows  preset mingw-release with -Werror: the test programs under Wine, code page 932
 #   e2e      the real exes under Wine: tools/e2e.sh, tools/family_e2e.sh (the circle commands,
 #            chains, the options of a row), tools/awkward_e2e.sh and tools/jwhost_e2e.sh (the host stand-in
-#            from linux-debug), tools/input_e2e.sh, tools/quick_e2e.sh (the quick form, /q)
+#            from linux-debug), tools/input_e2e.sh, tools/quick_e2e.sh (the quick form, /q),
+#            tools/window_e2e.sh (close requests during message boxes, the window's place, the
+#            focus, a sibling's first run)
 #   release  tools/release_test.sh: the zip from build/mingw-release, unpacked and run
 #   fuzz     tools/fuzz.sh 60: every reader of outside input under libFuzzer
 #   all      every stage above
@@ -93,6 +95,7 @@ stage_e2e() {
   tools/jwhost_e2e.sh "" build/mingw-release/command/hdim.exe
   tools/input_e2e.sh build/mingw-release
   tools/quick_e2e.sh build/mingw-release
+  tools/window_e2e.sh build/mingw-release
 }
 
 stage_release() {

@@ -309,8 +309,8 @@ TEST_F(ShowTest, OkStoresWindowPositionAndSettings) {
     EXPECT_FALSE(form.JG);
 }
 
-// A dimension too large for the host, from a setting: OK says so and the dialog stays
-// open, with the host's file and the settings file as they were, so that the user can
+// A dimension too large for the host, from a setting: OK says so, puts the focus on that
+// setting and the dialog stays open, with the host's file and the settings file as they were, so that the user can
 // mend the setting or cancel; mended, OK draws and saves. (A dimension of length zero
 // still closes the dialog: DimensionTest.ZeroLengthIsRefusedAndLeavesTheHostFile.)
 TEST(TooLarge, RefusalKeepsTheDialogOpenWithNothingWrittenOrSaved) {
@@ -325,15 +325,16 @@ TEST(TooLarge, RefusalKeepsTheDialogOpenWithNothingWrittenOrSaved) {
         const char* what;
         TDimKind kind;
         std::function<void(TDimState&)> spoil, mend;
+        TControlId field;  // the refusal puts the focus on it
     } rows[] = {
         {"extension overrun 1e307", TDimKind::Horizontal, [](TDimState& s) { s.ExtOver.Text = u"1e307"; },
-         [](TDimState& s) { s.ExtOver.Text = u"2"; }},
+         [](TDimState& s) { s.ExtOver.Text = u"2"; }, C::ExtOver},
         {"extension gap 1e307", TDimKind::Vertical, [](TDimState& s) { s.ExtGap.Text = u"1e307"; },
-         [](TDimState& s) { s.ExtGap.Text = u"2"; }},
+         [](TDimState& s) { s.ExtGap.Text = u"2"; }, C::ExtGap},
         {"text distance 1e307", TDimKind::Aligned, [](TDimState& s) { s.TextGap.Text = u"1e307"; },
-         [](TDimState& s) { s.TextGap.Text = u"0.5"; }},
+         [](TDimState& s) { s.TextGap.Text = u"0.5"; }, C::TextGap},
         {"a diameter's text distance 1e307", TDimKind::Diameter, [](TDimState& s) { s.TextGap.Text = u"1e307"; },
-         [](TDimState& s) { s.TextGap.Text = u"0.5"; }},
+         [](TDimState& s) { s.TextGap.Text = u"0.5"; }, C::TextGap},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -347,7 +348,8 @@ TEST(TooLarge, RefusalKeepsTheDialogOpenWithNothingWrittenOrSaved) {
         r.spoil(form);
 
         form.OkClick();
-        EXPECT_EQ(window.Log, std::vector<std::u16string>{u"question 寸法が大きすぎて作図出来ません"});
+        const std::vector<std::u16string> refused = {u"question 寸法が大きすぎて作図出来ません", FocusEntry(r.field)};
+        EXPECT_EQ(window.Log, refused);
         EXPECT_FALSE(form.Confirmed);
         EXPECT_EQ(PreviewOf(form).Message, kTooLargeMessage);
         // The close box now: nothing written, nothing saved.

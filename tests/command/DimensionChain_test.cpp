@@ -1700,24 +1700,25 @@ TEST_F(DimensionTest, RefusalsOfAbsurdInput) {
         std::string host;
         std::function<void(TDimState&)> dialog;
         std::u16string message;
+        std::u16string focus;  // the field the refusal focuses, when a field made it too large
     } rows[] = {
-        {"99 points at 1e308", TDimKind::Horizontal, "hk 0\nhp3 0 5\n" + Points(1, 99, 1e308, 1e308), nullptr,
-         tooLarge},
-        {"aligned at 1e308", TDimKind::Aligned, "hk 0\nhp1 -1e308 0\nhp2 1e308 0\nhp3 0 5\n", nullptr, tooLarge},
-        {"radius at 1e308", TDimKind::Radius, "hk 0\nhp1 -1e308 0\nhp2 1e308 1e308\n", nullptr, tooLarge},
-        {"diameter through 1e308", TDimKind::Diameter, "hk 0\nhp1 1e308 0\nhp2 -1e308 0\n", nullptr, tooLarge},
+        {"99 points at 1e308", TDimKind::Horizontal, "hk 0\nhp3 0 5\n" + Points(1, 99, 1e308, 1e308), nullptr, tooLarge,
+         u""},
+        {"aligned at 1e308", TDimKind::Aligned, "hk 0\nhp1 -1e308 0\nhp2 1e308 0\nhp3 0 5\n", nullptr, tooLarge, u""},
+        {"radius at 1e308", TDimKind::Radius, "hk 0\nhp1 -1e308 0\nhp2 1e308 1e308\n", nullptr, tooLarge, u""},
+        {"diameter through 1e308", TDimKind::Diameter, "hk 0\nhp1 1e308 0\nhp2 -1e308 0\n", nullptr, tooLarge, u""},
         {"text distance 2e306 at 1:100", TDimKind::Horizontal,
          "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 100 0\nhp3 50 50\n",
-         [](TDimState& f) { f.TextGap.Text = u"2e306"; }, tooLarge},
+         [](TDimState& f) { f.TextGap.Text = u"2e306"; }, tooLarge, FocusEntry(TControlId::TextGap)},
         {"overrun 1e307 at 1:100", TDimKind::Horizontal,
          "hs 1 1 100 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 1 0\nhp3 50 50\n",
-         [](TDimState& f) { f.ReverseOverrun.Text = u"1e307"; }, tooLarge},
+         [](TDimState& f) { f.ReverseOverrun.Text = u"1e307"; }, tooLarge, FocusEntry(TControlId::ReverseOverrun)},
         {"scale 1e308", TDimKind::Vertical,
-         "hs 1 1 1e308 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 0 100\nhp3 5 5\n", nullptr, tooLarge},
-        {"chain without points 1 to 3", TDimKind::Horizontal, "hk 0\nhp4 100 0\nhp5 200 0\n", nullptr, missing},
-        {"chain without point 3", TDimKind::Aligned, "hk 0\nhp1 0 0\nhp2 100 0\nhp4 200 0\n", nullptr, missing},
+         "hs 1 1 1e308 1 1 1 1 1 1 1 1 1 1 1 1 1\nhk 0\nhp1 0 0\nhp2 0 100\nhp3 5 5\n", nullptr, tooLarge, u""},
+        {"chain without points 1 to 3", TDimKind::Horizontal, "hk 0\nhp4 100 0\nhp5 200 0\n", nullptr, missing, u""},
+        {"chain without point 3", TDimKind::Aligned, "hk 0\nhp1 0 0\nhp2 100 0\nhp4 200 0\n", nullptr, missing, u""},
         {"all on one foot", TDimKind::Horizontal, "hk 0\nhp1 0 0\nhp2 0 10\nhp3 5 5\n" + Points(4, 99, 0, 7), nullptr,
-         zero},
+         zero, u""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -1731,6 +1732,7 @@ TEST_F(DimensionTest, RefusalsOfAbsurdInput) {
         run.Form.Close();
         std::vector<std::u16string> want = {u"close", u"question " + r.message};
         if (staysOpen) want.erase(want.begin());
+        if (!r.focus.empty()) want.push_back(r.focus);
         EXPECT_EQ(run.Window.Log, want);
         EXPECT_EQ(ReadBytes(run.Dir.File("JWC_TEMP.TXT")), before);
         EXPECT_EQ(Exists(run.Dir.File("hdim.dat")), !staysOpen);

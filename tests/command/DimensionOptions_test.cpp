@@ -3887,11 +3887,13 @@ TEST_F(DimensionTest, AbsurdOptions) {
         auto r = run(chain, "0\r\n1\r\n1e308\r\n1\r\n");
         EXPECT_EQ(PreviewOf(r->Form).Message, kTooLargeMessage);
         const std::string before = ReadBytes(r->Dir.File("JWC_TEMP.TXT"));
-        // Refused with the dialog kept open, so that the user can mend the distance.
+        // Refused with the dialog kept open and the focus on the distance, so that the user
+        // can mend it.
         r->Form.OkClick();
         EXPECT_FALSE(r->Form.Confirmed);
         r->Form.Close();
-        const std::vector<std::u16string> want = {u"question " + std::u16string(kTooLargeMessage)};
+        const std::vector<std::u16string> want = {u"question " + std::u16string(kTooLargeMessage),
+                                                  FocusEntry(TControlId::OverallDistance)};
         EXPECT_EQ(r->Window.Log, want);
         EXPECT_EQ(ReadBytes(r->Dir.File("JWC_TEMP.TXT")), before);
     }

@@ -23,6 +23,9 @@
 //   msgbox [SECONDS]      wait for a message box; print its text, icon and buttons
 //   msgbox-ok             press the message box's OK button
 //   sysclose              close the dialog as its close box does
+//   wmclose               post the dialog WM_CLOSE, as "End task" or a window utility does,
+//                         also while a message box of its own is up
+//   workarea              the work area of the dialog's monitor: x, y, w, h
 //   acp                   the ANSI code page of this Wine prefix (932 for Japanese)
 #include <windows.h>
 
@@ -229,6 +232,16 @@ int Window(HWND form) {
     return 0;
 }
 
+int WorkArea(HWND form) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (!GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &mi)) return 1;
+    const RECT& r = mi.rcWork;
+    Out(L"{\"x\":" + Num(r.left) + L",\"y\":" + Num(r.top) + L",\"w\":" + Num(r.right - r.left) + L",\"h\":" +
+        Num(r.bottom - r.top) + L"}");
+    return 0;
+}
+
 int TabOrder(HWND form) {
     std::wstring line = L"[";
     HWND first = GetNextDlgTabItem(form, nullptr, FALSE);
@@ -422,6 +435,11 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     }
+    if (cmd == L"wmclose") {
+        PostMessageW(form, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (cmd == L"workarea") return WorkArea(form);
     if (cmd == L"focus") return Focus(form);
     if (cmd == L"pane") return Pane(form);
     if (args.size() < 2) return Fail(L"missing control name");
