@@ -26,6 +26,21 @@ constexpr int kIconId = 1;
 bool IsChecked(HWND h) { return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void SetChecked(HWND h, bool on) { SendMessageW(h, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
+// The window moved wholly inside the work area of the monitor it is on (the nearest one
+// when it is on none), where any part of it lies outside; one larger than the work area
+// keeps its top left corner inside.
+void KeepOnWorkArea(HWND h) {
+    RECT r{};
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (!GetWindowRect(h, &r) || !GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &mi)) return;
+    const RECT& work = mi.rcWork;
+    const int left = std::max<int>(work.left, std::min<int>(r.left, work.right - (r.right - r.left)));
+    const int top = std::max<int>(work.top, std::min<int>(r.top, work.bottom - (r.bottom - r.top)));
+    if (left != r.left || top != r.top)
+        SetWindowPos(h, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 class TDimDialogWin final : public TDimWindow {
    public:
     TDimDialogWin(HINSTANCE instance, TDimKind kind, const TDimSwitches& switches)
@@ -69,6 +84,7 @@ class TDimDialogWin final : public TDimWindow {
     void PlaceWindow();
     void Close();
     void SetPaneOpen(bool open);
+    int MostPaneWidth() const;
     bool BlankFieldControls(HWND edit);
     void OnSettingChanged(int id, int code);
     void RedrawPreview();
@@ -81,7 +97,8 @@ class TDimDialogWin final : public TDimWindow {
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
     TPreviewMaker Previewer;
-    bool PaneOpen = false;  // shown now; the dialog keeps what hdim.pre said and will say
+    bool PaneOpen = false;              // shown now; the dialog keeps what hdim.pre said and will say
+    int PaneWidth = kPreviewPaneWidth;  // at 96 dpi, chosen for the drawing when the pane opens
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -200,7 +217,7 @@ void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
 // outside every monitor (one was unplugged since): then the window moves onto the
 // nearest monitor's work area, where the user can see it.
 void TDimDialogWin::PlaceWindow() {
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? PaneWidth : 0, Dialog.Kind);
     const int w = size.cx, h = size.cy;
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
@@ -228,14 +245,32 @@ void TDimDialogWin::Close() {
     Dialog.Close();
 }
 
-// Opening widens the window to the right by the pane; closing narrows it back.
+// Opening widens the window to the right by the pane, as wide as the drawing wants it (a
+// row wider than tall gets a wider pane), kept on the screen; closing narrows it back.
 void TDimDialogWin::SetPaneOpen(bool open) {
     PaneOpen = open;
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
-    const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0, Dialog.Kind);
+    TPreview preview;
+    if (open) {
+        StateFromControls();
+        preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+        PaneWidth = PreviewPaneWidthFor(preview, ClientHeight(Dialog.Kind), MostPaneWidth());
+        LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    }
+    const SIZE size = FrameSize(Dpi, open ? PaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (open) KeepOnWorkArea(Hwnd);
     ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
-    if (open) RedrawPreview();
+    if (open) ShowPreview(Pane, std::move(preview));
+}
+
+// The widest pane the work area of the window's monitor has room for beside the settings.
+int TDimDialogWin::MostPaneWidth() const {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (!GetMonitorInfoW(MonitorFromWindow(Hwnd, MONITOR_DEFAULTTONEAREST), &mi)) return kPreviewPaneWidth;
+    const int room = mi.rcWork.right - mi.rcWork.left - FrameSize(Dpi, 0, Dialog.Kind).cx;
+    return std::clamp(MulDiv(room, 96, static_cast<int>(Dpi)), kPreviewPaneWidth, kPreviewPaneMostWidth);
 }
 
 // A one-line field holds no control character: what a paste or the settings file brings
@@ -279,7 +314,7 @@ void TDimDialogWin::OnCreate() {
     for (const TControlDef& d : DimControls())
         if (!ControlInUse(d.Id, Dialog.Kind)) EnableWindow(Item(d.Id), FALSE);
     Pane = CreatePreviewPane(Hwnd, Instance);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
     SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
 }
@@ -300,8 +335,8 @@ void TDimDialogWin::OnFirstShow() {
 void TDimDialogWin::OnDpiChanged(UINT dpi, const RECT& proposed) {
     Dpi = dpi;
     Layout.Rescale(Dpi);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? PaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -44,15 +44,6 @@ TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, a1, a2, phi, s, scale, radius, textKind); });
 }
 
-bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    TPt a, b;
-    CircleLine(jg, kind, a, b);
-    const double len = PointDistance(a.x, a.y, b.x, b.y);
-    FocusOn(focus, a, b,
-            PlaceValue(jg, a, b, MeasuredDirection(kind, jg), LengthValueText(len, s), s, CurrentScale(jg)), 0);
-    return true;
-}
-
 // The circle itself: centre point 1, through point 2.
 void CircularContext(const TJGdata& jg, TDrawList& context) {
     const TPt c = IndicatedPoint(jg, 1), q = IndicatedPoint(jg, 2);

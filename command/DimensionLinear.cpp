@@ -158,20 +158,3 @@ TBuildResult BuildLinear(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     const int32_t textKind = KindRow(kind).TextKind;
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, row, theta, s, scale, textKind); });
 }
-
-// The span whose value text has the least room to spare (the one that collides, or would
-// first; the first of equals); the end to show with it is an inner point of a chain, or,
-// for a single dimension, the end nearest the text's base point.
-bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    const TLinearRow row = PlanRow(jg, s, kind);
-    if (row.Feet.empty()) return false;
-    size_t tightest = 0;
-    for (size_t i = 1; i < row.Values.size(); ++i)
-        if (row.Rooms[i] - row.Values[i].Run < row.Rooms[tightest] - row.Values[tightest].Run) tightest = i;
-    const TValuePlace& v = row.Values[tightest];
-    const TPt a = row.Feet[tightest].A, b = row.Feet[tightest + 1].A;
-    FocusOn(focus, a, b, v, row.Rows[tightest] * RowPitch(v, s, CurrentScale(jg)));
-    focus.InnerPoint = row.Feet.size() > 2;
-    if (focus.InnerPoint) focus.FirstEnd = tightest > 0;
-    return true;
-}
