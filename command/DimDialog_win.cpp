@@ -85,6 +85,7 @@ class TDimDialogWin final : public TDimWindow {
     void Close();
     void SetPaneOpen(bool open);
     int MostPaneWidth() const;
+    void SizePane(const TPreview& preview, bool opening);
     bool BlankFieldControls(HWND edit);
     void OnSettingChanged(int id, int code);
     void RedrawPreview();
@@ -99,6 +100,7 @@ class TDimDialogWin final : public TDimWindow {
     TPreviewMaker Previewer;
     bool PaneOpen = false;              // shown now; the dialog keeps what hdim.pre said and will say
     int PaneWidth = kPreviewPaneWidth;  // at 96 dpi, chosen for the drawing when the pane opens
+    bool PaneSized = false;             // by a drawing since it opened
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -250,18 +252,32 @@ void TDimDialogWin::Close() {
 void TDimDialogWin::SetPaneOpen(bool open) {
     PaneOpen = open;
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
-    TPreview preview;
-    if (open) {
-        StateFromControls();
-        preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
-        PaneWidth = PreviewPaneWidthFor(preview, ClientHeight(Dialog.Kind), MostPaneWidth());
-        LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    PaneSized = false;
+    if (!open) {
+        const SIZE size = FrameSize(Dpi, 0, Dialog.Kind);
+        SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(Pane, SW_HIDE);
+        return;
     }
-    const SIZE size = FrameSize(Dpi, open ? PaneWidth : 0, Dialog.Kind);
+    StateFromControls();
+    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+    SizePane(preview, true);
+    ShowWindow(Pane, SW_SHOWNA);
+    ShowPreview(Pane, std::move(preview));
+}
+
+// The pane's width is chosen by the first drawing it shows after opening (a message, as
+// for a first run without a text type, leaves it to the drawing that follows).
+void TDimDialogWin::SizePane(const TPreview& preview, bool opening) {
+    if (PaneSized) return;
+    PaneSized = preview.Message.empty();
+    const int width = PreviewPaneWidthFor(preview, ClientHeight(Dialog.Kind), MostPaneWidth());
+    if (!opening && width == PaneWidth) return;
+    PaneWidth = width;
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    const SIZE size = FrameSize(Dpi, PaneWidth, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (open) KeepOnWorkArea(Hwnd);
-    ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
-    if (open) ShowPreview(Pane, std::move(preview));
+    KeepOnWorkArea(Hwnd);
 }
 
 // The widest pane the work area of the window's monitor has room for beside the settings.
@@ -305,7 +321,9 @@ void TDimDialogWin::OnSettingChanged(int id, int code) {
 
 void TDimDialogWin::RedrawPreview() {
     StateFromControls();
-    ShowPreview(Pane, Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind));
+    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+    SizePane(preview, false);
+    ShowPreview(Pane, std::move(preview));
 }
 
 void TDimDialogWin::OnCreate() {

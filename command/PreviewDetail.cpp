@@ -12,20 +12,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// How far around a text, in its heights, a neighbour counts: beyond it the closer look
-// could not show both readably anyway.
-constexpr double kReachHeights = 4;
+// How far around a text, in its heights, a neighbour counts: farther, the two read apart.
+constexpr double kReachHeights = 2;
+// The closer look's square reaches at least this many heights each way from its centre.
+constexpr double kHalfHeights = 4;
 // A line meets a text where it runs through the middle half of its height, where the
 // digits' strokes are: one that only grazes its foot or its top (its own dimension line at
 // a gap of 0, the wing of an arrowhead) leaves them legible.
 constexpr double kRowMargin = 0.25;
 constexpr int kCirclePoints = 64;
-constexpr int64_t kMostCellsAcross = 4096;
 constexpr int64_t kMostCellsOfOne = 64;  // a longer thing is checked against every text
 
 struct TPt2 {
@@ -74,7 +73,9 @@ bool TextBoxOf(const TDrawItem& it, size_t item, TTextBox& t) {
     return Finite(t.Corner[2]);
 }
 
-void AddSegments(const TDrawItem& it, std::vector<TSeg>& out) {
+// A circle no larger than a text (an end's dot) as an octagon, a larger one (the context's
+// circle) finer: the dots of a long row would otherwise be most of the segments.
+void AddSegments(const TDrawItem& it, double tallest, std::vector<TSeg>& out) {
     auto run = [&](size_t from, size_t to, bool closed) {
         for (size_t k = from; k + 1 < to; ++k) out.push_back({{it.P[k].x, it.P[k].y}, {it.P[k + 1].x, it.P[k + 1].y}});
         if (closed && to > from + 2) out.push_back({{it.P[to - 1].x, it.P[to - 1].y}, {it.P[from].x, it.P[from].y}});
@@ -95,9 +96,10 @@ void AddSegments(const TDrawItem& it, std::vector<TSeg>& out) {
         }
         case TDrawKind::Circle: {
             if (!(it.R > 0)) break;
+            const int n = it.R <= tallest ? 8 : kCirclePoints;
             TPt2 prev{it.C.x + it.R, it.C.y};
-            for (int k = 1; k <= kCirclePoints; ++k) {
-                const double a = 2 * 3.14159265358979323846 * k / kCirclePoints;
+            for (int k = 1; k <= n; ++k) {
+                const double a = 2 * 3.14159265358979323846 * k / n;
                 const TPt2 p{it.C.x + it.R * std::cos(a), it.C.y + it.R * std::sin(a)};
                 out.push_back({prev, p});
                 prev = p;
@@ -125,6 +127,7 @@ void LineAgainstText(const TTextBox& t, const TSeg& s, TNear& near) {
     const double lo = kRowMargin * t.H, hi = (1 - kRowMargin) * t.H;
     const double au = Dot(s.a - t.O, t.U), av = Dot(s.a - t.O, t.V);
     const double bu = Dot(s.b - t.O, t.U), bv = Dot(s.b - t.O, t.V);
+    if (!std::isfinite(au + av + bu + bv)) return;  // too far from the text to tell: no neighbour
     double t0 = 0, t1 = 1;
     if (av == bv) {
         if (av < lo || av > hi) return;
@@ -177,6 +180,22 @@ double Overlap(const TTextBox& t, const TTextBox& o) {
 // Two value texts: where they overlap, less than 0 by how deep (the other's centre is what
 // to show); else the distance between their outlines.
 void TextAgainstText(const TTextBox& t, const TTextBox& o, TNear& near) {
+    if (!Finite(o.O - t.O) || !Finite(o.Corner[2] - t.O)) return;
+    // Texts of one row or of parallel rows, as a dimension's are: o is a box in t's frame.
+    if (std::fabs(Cross(t.U, o.U)) < 1e-12) {
+        double u0 = HUGE_VAL, u1 = -HUGE_VAL, v0 = HUGE_VAL, v1 = -HUGE_VAL;
+        for (const TPt2& p : o.Corner) {
+            const double u = Dot(p - t.O, t.U), v = Dot(p - t.O, t.V);
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+        if (!std::isfinite(u0 + u1 + v0 + v1)) return;
+        const double du = std::max({0.0, u0 - t.L, -u1}), dv = std::max({0.0, v0 - t.H, -v1});
+        if (du == 0 && dv == 0) return near.Take(-Overlap(t, o), o.Centre());
+        // The point of o nearest t: its near side, or the middle of where they face each other.
+        const double u = u0 > t.L ? u0 : u1 < 0 ? u1 : (std::max(u0, 0.0) + std::min(u1, t.L)) / 2;
+        const double v = v0 > t.H ? v0 : v1 < 0 ? v1 : (std::max(v0, 0.0) + std::min(v1, t.H)) / 2;
+        return near.Take(std::hypot(du, dv), t.At(u, v));
+    }
     for (int i = 0; i < 4; ++i) {
         if (Inside(t, o.Corner[i]) || Inside(o, t.Corner[i])) return near.Take(-Overlap(t, o), o.Centre());
         for (int j = 0; j < 4; ++j)
@@ -205,46 +224,81 @@ TBox BoxOf(const TTextBox& t) {
     return b;
 }
 
-// A grid of square cells over the region the texts reach: each thing listed in the cells
-// its box meets; things that meet too many cells in a list of their own, met by every text.
+// A grid of square cells over the region the texts reach, held flat: each thing listed in
+// the cells its box meets (counted, then filled, so that a redraw costs a few allocations,
+// not one per cell); things that meet too many cells in a list of their own, met by every text.
 class TGrid {
    public:
     TGrid(const TBox& region, double cell) : Region(region), Cell(cell) {
-        const double most = std::max(region.maxX - region.minX, region.maxY - region.minY);
-        if (!(most / Cell <= kMostCellsAcross)) Cell = most / kMostCellsAcross;
-    }
-    void Add(const TBox& b, int32_t id) {
-        if (!(b.maxX >= Region.minX && b.minX <= Region.maxX && b.maxY >= Region.minY && b.minY <= Region.maxY)) return;
-        const int64_t x0 = Index(b.minX, Region.minX), x1 = Index(b.maxX, Region.minX);
-        const int64_t y0 = Index(b.minY, Region.minY), y1 = Index(b.maxY, Region.minY);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMostCellsOfOne) {
-            Wide.push_back(id);
+        const double w = region.maxX - region.minX, h = region.maxY - region.minY;
+        // Coordinates near the largest double: no grid, every thing met by every text.
+        AllWide = !(std::isfinite(w) && std::isfinite(h) && Cell > 0 && std::isfinite(Cell));
+        if (AllWide) {
+            Start.assign(2, 0);
             return;
         }
-        for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y) Cells[Key(x, y)].push_back(id);
+        if (!(w / Cell * (h / Cell) <= kMostCells)) Cell = std::sqrt(w * h / kMostCells);
+        if (!(w / Cell <= kMostCells)) Cell = w / kMostCells;
+        if (!(h / Cell <= kMostCells)) Cell = h / kMostCells;
+        NX = static_cast<int64_t>(w / Cell) + 1;
+        NY = static_cast<int64_t>(h / Cell) + 1;
+        Start.assign(static_cast<size_t>(NX * NY + 1), 0);
+    }
+    // Every thing once to count, then once to file, in the same order.
+    void Count(const TBox& b) {
+        Cells c;
+        if (Place(b, c) && !c.wide)
+            for (int64_t x = c.x0; x <= c.x1; ++x)
+                for (int64_t y = c.y0; y <= c.y1; ++y) ++Start[static_cast<size_t>(x * NY + y + 1)];
+    }
+    void EndCounting() {
+        for (size_t k = 1; k < Start.size(); ++k) Start[k] += Start[k - 1];
+        Ids.resize(Start.back());
+        Fill = Start;
+    }
+    void File(const TBox& b, int32_t id) {
+        Cells c;
+        if (!Place(b, c)) return;
+        if (c.wide) return Wide.push_back(id);
+        for (int64_t x = c.x0; x <= c.x1; ++x)
+            for (int64_t y = c.y0; y <= c.y1; ++y) Ids[Fill[static_cast<size_t>(x * NY + y)]++] = id;
     }
     template <typename F>
     void Visit(const TBox& b, F&& f) const {
         for (int32_t id : Wide) f(id);
-        const int64_t x0 = Index(b.minX, Region.minX), x1 = Index(b.maxX, Region.minX);
-        const int64_t y0 = Index(b.minY, Region.minY), y1 = Index(b.maxY, Region.minY);
-        for (int64_t x = x0; x <= x1; ++x)
-            for (int64_t y = y0; y <= y1; ++y) {
-                const auto found = Cells.find(Key(x, y));
-                if (found != Cells.end())
-                    for (int32_t id : found->second) f(id);
-            }
+        Cells c;
+        if (!Place(b, c)) return;
+        for (int64_t x = c.x0; x <= c.x1; ++x)
+            for (int64_t y = c.y0; y <= c.y1; ++y)
+                for (size_t k = Start[static_cast<size_t>(x * NY + y)]; k < Start[static_cast<size_t>(x * NY + y + 1)];
+                     ++k)
+                    f(Ids[k]);
     }
 
    private:
-    int64_t Index(double v, double from) const {
-        return static_cast<int64_t>(std::clamp(std::floor((v - from) / Cell), 0.0, double(kMostCellsAcross)));
+    static constexpr double kMostCells = 65536;
+    struct Cells {
+        int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        bool wide = false;
+    };
+    bool Place(const TBox& b, Cells& c) const {
+        if (!(b.maxX >= Region.minX && b.minX <= Region.maxX && b.maxY >= Region.minY && b.minY <= Region.maxY))
+            return false;
+        if (AllWide) return c.wide = true;
+        c.x0 = Index(b.minX, Region.minX, NX), c.x1 = Index(b.maxX, Region.minX, NX);
+        c.y0 = Index(b.minY, Region.minY, NY), c.y1 = Index(b.maxY, Region.minY, NY);
+        c.wide = AllWide || (c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1) > kMostCellsOfOne;
+        return true;
     }
-    static int64_t Key(int64_t x, int64_t y) { return x * (kMostCellsAcross + 1) + y; }
+    int64_t Index(double v, double from, int64_t n) const {
+        return static_cast<int64_t>(std::clamp(std::floor((v - from) / Cell), 0.0, static_cast<double>(n - 1)));
+    }
     TBox Region;
     double Cell;
-    std::unordered_map<int64_t, std::vector<int32_t>> Cells;
+    bool AllWide = false;
+    int64_t NX = 1, NY = 1;
+    std::vector<size_t> Start, Fill;  // where each cell's ids begin in Ids
+    std::vector<int32_t> Ids;
     std::vector<int32_t> Wide;
 };
 
@@ -257,12 +311,6 @@ TPreviewDetail FindDetail(const TDrawList& answer, const TDrawList& context) {
         if (answer.Items[i].Kind == TDrawKind::Text && TextBoxOf(answer.Items[i], i, t)) texts.push_back(t);
     }
     if (texts.empty()) return {};
-    std::vector<TSeg> segs;
-    for (const TDrawList* list : {&answer, &context})
-        for (const TDrawItem& it : list->Items) AddSegments(it, segs);
-    segs.erase(std::remove_if(segs.begin(), segs.end(), [](const TSeg& s) { return !Finite(s.a) || !Finite(s.b); }),
-               segs.end());
-
     double tallest = 0;
     TBox region = BoxOf(texts[0]);
     for (const TTextBox& t : texts) {
@@ -271,12 +319,20 @@ TPreviewDetail FindDetail(const TDrawList& answer, const TDrawList& context) {
         region = {std::min(region.minX, b.minX), std::min(region.minY, b.minY), std::max(region.maxX, b.maxX),
                   std::max(region.maxY, b.maxY)};
     }
+    std::vector<TSeg> segs;
+    for (const TDrawList* list : {&answer, &context})
+        for (const TDrawItem& it : list->Items) AddSegments(it, tallest, segs);
+    segs.erase(std::remove_if(segs.begin(), segs.end(), [](const TSeg& s) { return !Finite(s.a) || !Finite(s.b); }),
+               segs.end());
     const double reach = kReachHeights * tallest;
     region = {region.minX - reach, region.minY - reach, region.maxX + reach, region.maxY + reach};
     TGrid grid(region, reach);
     const auto nSegs = static_cast<int32_t>(segs.size());
-    for (int32_t k = 0; k < nSegs; ++k) grid.Add(BoxOf(segs[static_cast<size_t>(k)]), k);
-    for (size_t k = 0; k < texts.size(); ++k) grid.Add(BoxOf(texts[k]), nSegs + static_cast<int32_t>(k));
+    for (const TSeg& seg : segs) grid.Count(BoxOf(seg));
+    for (const TTextBox& t : texts) grid.Count(BoxOf(t));
+    grid.EndCounting();
+    for (int32_t k = 0; k < nSegs; ++k) grid.File(BoxOf(segs[static_cast<size_t>(k)]), k);
+    for (size_t k = 0; k < texts.size(); ++k) grid.File(BoxOf(texts[k]), nSegs + static_cast<int32_t>(k));
 
     // Each thing is met once per text, however many cells it lies in.
     std::vector<size_t> seen(segs.size() + texts.size(), 0);
@@ -311,6 +367,6 @@ TPreviewDetail FindDetail(const TDrawList& answer, const TDrawList& context) {
     for (const TPt2& p : t.Corner) far = std::max(far, Dist(centre, p));
     d.X = centre.x;
     d.Y = centre.y;
-    d.Half = std::max(kReachHeights * t.H, far + t.H / 2);
+    d.Half = std::max(kHalfHeights * t.H, far + t.H / 2);
     return d;
 }

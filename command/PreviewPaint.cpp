@@ -221,9 +221,10 @@ bool PlaceDetail(const TPxBox& area, double most, double least, double gap, cons
     // Lower right first: where the pane has always shown it.
     constexpr double kAt[][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}, {0.5, 1}, {0.5, 0}, {1, 0.5}, {0, 0.5}};
     constexpr double kStep = 0.85;
+    size_t fewest = SIZE_MAX;  // of the largest squares that keep clear, the one covering fewest
     for (double side = most;; side = std::max(least, side * kStep)) {
         const double freeX = area.Right - area.Left - 2 * gap - side, freeY = area.Bottom - area.Top - 2 * gap - side;
-        size_t fewest = SIZE_MAX;
+        const bool largest = fewest == SIZE_MAX;
         if (freeX >= 0 && freeY >= 0)
             for (const auto& at : kAt) {
                 const double left = area.Left + gap + at[0] * freeX, top = area.Top + gap + at[1] * freeY;
@@ -231,12 +232,17 @@ bool PlaceDetail(const TPxBox& area, double most, double least, double gap, cons
                 if (box.Meets(keep)) continue;
                 const auto covered = static_cast<size_t>(
                     std::count_if(drawn.begin(), drawn.end(), [&](const TPxBox& b) { return box.Meets(b); }));
-                if (covered < fewest) fewest = covered, out = box;
+                // A square over nothing is taken at once; one over something only at the
+                // largest side that keeps clear, when no smaller one covers nothing.
+                if (covered == 0) {
+                    out = box;
+                    return true;
+                }
+                if (largest && covered < fewest) fewest = covered, out = box;
             }
-        if (fewest != SIZE_MAX) return true;
         if (side <= least) break;
     }
-    return false;
+    return fewest != SIZE_MAX;
 }
 
 std::vector<std::u16string> ValueLines(const std::u16string& valueText,

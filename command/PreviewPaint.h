@@ -74,10 +74,11 @@ struct TPxBox {
 // The boxes in pixels the paint commands cover, fixed-size marks as their centres.
 std::vector<TPxBox> PaintedBoxes(const std::vector<TPaintCmd>& cmds);
 
-// Where the closer look goes in area (gap pixels in from its edges): a square of side most,
-// or smaller down to least, at a corner or the middle of a side, that leaves keep (the place
-// it magnifies, with its text and ends) in sight and covers the fewest of drawn; the largest
-// side that can, the lower right first of equals. False when not even least fits.
+// Where the closer look goes in area (gap pixels in from its edges): a square at a corner or
+// the middle of a side that leaves keep (the place it magnifies, with its text and ends) in
+// sight: the largest, from most down to least, that covers none of drawn; else the largest
+// that keeps clear, covering the fewest; the lower right first of equals. False when not
+// even least keeps clear.
 bool PlaceDetail(const TPxBox& area, double most, double least, double gap, const TPxBox& keep,
                  const std::vector<TPxBox>& drawn, TPxBox& out);
 

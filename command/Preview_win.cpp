@@ -54,18 +54,12 @@ std::vector<POINT> Points(const std::vector<TPixel>& px) {
     return pts;
 }
 
-// The text in the host's font, laid out by PreviewPaint.
+// The text in the host's font (selected by TPens), laid out by PreviewPaint.
 void PaintText(HDC dc, const TPaintCmd& c, const TDrawItem& it) {
-    HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             it.Font.empty() ? L"MS Gothic" : W(it.Font));
-    HGDIOBJ old = SelectObject(dc, font);
     std::vector<INT> dx(c.Dx.begin(), c.Dx.end());
     SetTextColor(dc, Ref(it.Fill >= 0 ? it.Fill : it.Stroke));
     SetTextAlign(dc, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
     ExtTextOutW(dc, c.At.x, c.At.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
-    SelectObject(dc, old);
-    DeleteObject(font);
 }
 
 // An indicated point: a small red ring and cross with its number.
@@ -84,11 +78,74 @@ void PaintIPoint(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
     TextOutW(dc, p.x + r, p.y + r, label.c_str(), static_cast<int>(label.size()));
 }
 
+// The pen, brush and font of the item painted last, kept while the items that follow share
+// its colours and line type, or its text's size, turn and face (a dimension's do): one made
+// per item was most of a long row's cost.
+class TPens {
+   public:
+    TPens(HDC dc, UINT dpi) : Dc(dc), Dpi(dpi) {}
+    ~TPens() {
+        PlainFont();
+        if (!Pen) return;
+        SelectObject(Dc, OldPen);
+        SelectObject(Dc, OldBrush);
+        DeleteObject(Pen);
+        if (Brush) DeleteObject(Brush);
+    }
+    // The pane's own font back, for the indicated points' labels.
+    void PlainFont() {
+        if (!Font) return;
+        SelectObject(Dc, OldFont);
+        DeleteObject(Font);
+        Font = nullptr;
+    }
+    void UseFont(const TPaintCmd& c, const TDrawItem& it) {
+        if (Font && c.Height == FontHeight && c.Width == FontWidth && c.Tenths == FontTenths && it.Font == Face) return;
+        HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, it.Font.empty() ? L"MS Gothic" : W(it.Font));
+        HGDIOBJ old = SelectObject(Dc, font);
+        if (Font)
+            DeleteObject(Font);
+        else
+            OldFont = old;
+        Font = font;
+        FontHeight = c.Height, FontWidth = c.Width, FontTenths = c.Tenths, Face = it.Font;
+    }
+    bool Same(const TDrawItem& it) const {
+        return Pen && it.Stroke == Stroke && it.Fill == Fill && it.Ltp == Ltp && it.WidthPx == WidthPx;
+    }
+    void Use(const TDrawItem& it) {
+        if (Same(it)) return;
+        HPEN pen = PenFor(it, Dpi);
+        HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
+        HGDIOBJ oldPen = SelectObject(Dc, pen);
+        HGDIOBJ oldBrush = SelectObject(Dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+        if (Pen) {
+            DeleteObject(Pen);
+            if (Brush) DeleteObject(Brush);
+        } else {
+            OldPen = oldPen, OldBrush = oldBrush;
+        }
+        Pen = pen, Brush = brush;
+        Stroke = it.Stroke, Fill = it.Fill, Ltp = it.Ltp, WidthPx = it.WidthPx;
+    }
+
+   private:
+    HDC Dc;
+    UINT Dpi;
+    HPEN Pen = nullptr;
+    HBRUSH Brush = nullptr;
+    HGDIOBJ OldPen = nullptr, OldBrush = nullptr;
+    int32_t Stroke = 0, Fill = 0, Ltp = 0;
+    double WidthPx = 0;
+    HFONT Font = nullptr;
+    HGDIOBJ OldFont = nullptr;
+    int32_t FontHeight = 0, FontWidth = 0, FontTenths = 0;
+    std::u16string Face;
+};
+
 void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
-    HPEN pen = PenFor(it, dpi);
-    HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
     switch (c.Op) {
         case TPaintOp::Lines: {
             const std::vector<POINT> pts = Points(c.P);
@@ -112,10 +169,6 @@ void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
         case TPaintOp::Text: PaintText(dc, c, it); break;
         case TPaintOp::IPoint: PaintIPoint(dc, c, it, dpi); break;
     }
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    if (brush) DeleteObject(brush);
-    DeleteObject(pen);
 }
 
 LRESULT CALLBACK PaneProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -161,7 +214,32 @@ std::vector<TPaintCmd> PaintDrawing(HDC dc, const RECT& area, const TDrawList& l
     HRGN clip = CreateRectRgnIndirect(&area);
     SelectClipRgn(dc, clip);
     std::vector<TPaintCmd> cmds = MakePaintCommands(list, fit, cut);
-    for (const TPaintCmd& c : cmds) PaintCommand(dc, c, list.Items[c.Item], dpi);
+    {
+        // Lines of one pen go to GDI together, one call for a whole row's.
+        TPens pens(dc, dpi);
+        std::vector<POINT> pts;
+        std::vector<DWORD> counts;
+        auto flush = [&] {
+            if (!counts.empty()) PolyPolyline(dc, pts.data(), counts.data(), static_cast<DWORD>(counts.size()));
+            pts.clear();
+            counts.clear();
+        };
+        for (const TPaintCmd& c : cmds) {
+            const TDrawItem& it = list.Items[c.Item];
+            if (!pens.Same(it)) flush();
+            pens.Use(it);
+            if (c.Op == TPaintOp::Lines) {
+                for (const TPixel& q : c.P) pts.push_back(POINT{q.x, q.y});
+                counts.insert(counts.end(), c.Counts.begin(), c.Counts.end());
+                continue;
+            }
+            flush();
+            if (c.Op == TPaintOp::Text) pens.UseFont(c, it);
+            if (c.Op == TPaintOp::IPoint) pens.PlainFont();
+            PaintCommand(dc, c, it, dpi);
+        }
+        flush();
+    }
     SelectClipRgn(dc, nullptr);
     DeleteObject(clip);
     return cmds;
@@ -205,8 +283,11 @@ void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fi
     if (!(std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6)) return;
     const double pad = Scale(2, dpi);
     const TPxBox keep{cx - half - pad, cy - half - pad, cx + half + pad + 1, cy + half + pad + 1};
+    // No smaller than shows the digits readably.
+    const double readable = kReadableDigitPx / share * 2 * p.Detail.Half / p.Detail.TextHeight;
+    const double least = std::min<double>(most, std::max<double>(Scale(kDetailMinSide, dpi), readable));
     TPxBox at;
-    if (!PlaceDetail(PxBox(area), most, Scale(kDetailMinSide, dpi), Scale(kPaneGap, dpi), keep, drawn, at)) return;
+    if (!PlaceDetail(PxBox(area), most, least, Scale(kPaneGap, dpi), keep, drawn, at)) return;
     const int side = static_cast<int>(at.Right - at.Left);
     if (!FitDetail(p.Detail, fit, side, share, closer)) return;
     const RECT box{static_cast<int>(at.Left), static_cast<int>(at.Top), static_cast<int>(at.Left) + side,
@@ -231,7 +312,7 @@ void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fi
 // up to half the pane's height.
 std::vector<std::u16string> ValueLinesOf(HDC dc, const TPreview& p, const RECT& rc, UINT dpi) {
     const int lineWidth = rc.right - rc.left - 2 * Scale(kDrawMargin, dpi);
-    const auto most = static_cast<size_t>(std::max(1, (rc.bottom - rc.top) / 2 / Scale(kValueLineHeight, dpi)));
+    const auto most = static_cast<size_t>(std::max<LONG>(1, (rc.bottom - rc.top) / 2 / Scale(kValueLineHeight, dpi)));
     return ValueLines(
         p.ValueText,
         [dc](const std::u16string& t) {

@@ -121,6 +121,9 @@ TEST(PreviewDetail, ValueAloneOrNone) {
     TDrawItem lost = Text(0, 0, 300);
     lost.P[2].x = std::numeric_limits<double>::infinity();
     EXPECT_EQ(FindDetail(List({lost}), {}).Half, 0);
+    // Texts near the largest double each way: no grid spans them, every line still counts.
+    const TDrawList far = List({Text(-1e308, 0, 300), Text(1e308, 0, 300), Line(1e308, -50, 1e308, 150)});
+    EXPECT_EQ(FindDetail(far, {}).TextItem, 1u);
     TDrawItem flat = Text(0, 0, 300);
     flat.Height = 0;
     EXPECT_EQ(FindDetail(List({flat, Text(0, 500, 300)}), {}).TextItem, 1u);

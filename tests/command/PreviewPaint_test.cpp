@@ -256,8 +256,8 @@ TEST(PreviewPaint, CloserLookOnlyWhereDigitsAreTooSmall) {
 }
 
 // The closer look's square goes to a corner or a side's middle of the drawing's area that
-// leaves the place it magnifies in sight, covering the fewest drawn things; the lower
-// right while it can; smaller when no square of the full side can keep clear.
+// leaves the place it magnifies in sight: the largest that covers nothing drawn, else the
+// largest that keeps clear, covering the fewest; the lower right while it can.
 TEST(PreviewPaint, CloserLookNeverCoversWhatItShows) {
     const TPxBox area{0, 0, 300, 370};
     const struct {
@@ -276,6 +276,15 @@ TEST(PreviewPaint, CloserLookNeverCoversWhatItShows) {
         // A place across the middle of the pane: only squares above or below it keep clear.
         {"the middle band kept: the bottom", {0, 140, 300, 225}, {}, {161, 231, 296, 366}},
         {"most of the pane kept: smaller, at the top", {0, 120, 300, 370}, {}, {300 - 4 - 114.75, 4, 296, 4 + 114.75}},
+        // A row across the middle: no full square misses it, one a step smaller does.
+        {"a row across the middle: smaller, below it",
+         {250, 160, 270, 210},
+         {{0, 120, 300, 250}},
+         {300 - 4 - 114.75, 370 - 4 - 114.75, 296, 366}},
+        {"drawn everywhere: the full side covering fewest",
+         {250, 300, 270, 320},
+         {{0, 0, 300, 370}, {10, 240, 20, 250}},
+         {161, 4, 296, 139}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
