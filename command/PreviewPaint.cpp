@@ -148,9 +148,19 @@ struct TPainter {
 
     void Item(const TDrawItem& it) {
         switch (it.Kind) {
-            case TDrawKind::Line:
-                if (it.P.size() >= 2) Outline({it.P[0], it.P[1]}, false, false);
+            case TDrawKind::Line: {
+                if (it.P.size() < 2) break;
+                // Most of a row's lines lie inside the cut whole: no clipping, nothing to allocate for it.
+                const TDrawPt a = Px(it.P[0]), b = Px(it.P[1]);
+                if (!box.Holds(a) || !box.Holds(b)) {
+                    Outline({it.P[0], it.P[1]}, false, false);
+                    break;
+                }
+                TPaintCmd& c = Add(TPaintOp::Lines);
+                c.P = {Round(a), Round(b)};
+                c.Counts = {2};
                 break;
+            }
             case TDrawKind::Poly: Outline(it.P, it.Closed, it.Closed && it.Fill >= 0); break;
             case TDrawKind::Ellipse: Outline(it.P, true, it.Fill >= 0); break;
             case TDrawKind::Arc: Outline(it.P, false, false); break;
@@ -245,26 +255,33 @@ bool PlaceDetail(const TPxBox& area, double most, double least, double gap, cons
     return fewest != SIZE_MAX;
 }
 
+// Each value measured once, the lines summed from them: measuring every line as it grew
+// cost a long row more than its drawing. Values past the last line are not measured.
 std::vector<std::u16string> ValueLines(const std::u16string& valueText,
                                        const std::function<double(const std::u16string&)>& width, double lineWidth,
                                        size_t maxLines) {
     std::vector<std::u16string> lines;
     if (valueText.empty() || maxLines == 0) return lines;
     constexpr char16_t kBetween = u'\u3000';
+    const double between = width(std::u16string(1, kBetween));
+    double used = 0;
     size_t from = 0;
     while (from <= valueText.size()) {
         size_t to = valueText.find(kBetween, from);
         if (to == std::u16string::npos) to = valueText.size();
         const std::u16string value = valueText.substr(from, to - from);
-        if (!lines.empty() && width(lines.back() + kBetween + value) <= lineWidth)
+        const double w = width(value);
+        if (!lines.empty() && used + between + w <= lineWidth) {
             lines.back() += kBetween + value;
-        else
+            used += between + w;
+        } else if (lines.size() == maxLines) {
+            lines.back() += u"\u2026";
+            break;
+        } else {
             lines.push_back(value);
+            used = w;
+        }
         from = to + 1;
-    }
-    if (lines.size() > maxLines) {
-        lines.resize(maxLines);
-        lines.back() += u"\u2026";
     }
     return lines;
 }
@@ -276,4 +293,25 @@ double PaneWidthFor(const TDrawList& list, double h, double margin, double least
     if (box.Empty() || !(room > 0)) return least;
     const double want = tall > 0 ? room * (w / tall) + 2 * margin : most;
     return std::isfinite(want) ? std::clamp(want, least, most) : least;
+}
+
+TDrawList ItemsNear(const TDrawList& list, double x, double y, double half) {
+    TDrawList near;
+    for (const TDrawItem& it : list.Items) {
+        double minX = it.C.x - std::fabs(it.R), maxX = it.C.x + std::fabs(it.R);
+        double minY = it.C.y - std::fabs(it.R), maxY = it.C.y + std::fabs(it.R);
+        if (!it.P.empty()) {
+            minX = maxX = it.P[0].x;
+            minY = maxY = it.P[0].y;
+            for (const TDrawPt& q : it.P) {
+                minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+                minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+            }
+        }
+        // Marks of a fixed pixel size reach farther than their points: a square's side more.
+        const double reach =
+            it.Kind == TDrawKind::IPoint || it.Kind == TDrawKind::Square || it.RadiusPx > 0 ? 2 * half : half;
+        if (maxX >= x - reach && minX <= x + reach && maxY >= y - reach && minY <= y + reach) near.Items.push_back(it);
+    }
+    return near;
 }

@@ -83,11 +83,16 @@ bool PlaceDetail(const TPxBox& area, double most, double least, double gap, cons
                  const std::vector<TPxBox>& drawn, TPxBox& out);
 
 // A chain's value texts (one after another, U+3000 between them) broken into lines no wider
-// than lineWidth as width measures them, a value never split; at most maxLines, the last
+// than lineWidth (each value and the separator as width measures them), a value never split; at most maxLines, the last
 // ending in "…" when more would be needed. A single value wider than a line has one alone.
 std::vector<std::u16string> ValueLines(const std::u16string& valueText,
                                        const std::function<double(const std::u16string&)>& width, double lineWidth,
                                        size_t maxLines);
+
+// The items of list that reach into the square of half drawing units each way round x, y
+// (those of a fixed pixel size, within twice that): what the closer look can show, so that
+// it paints a long row's few items near it and not all of them.
+TDrawList ItemsNear(const TDrawList& list, double x, double y, double half);
 
 // The pane's width for a drawing area h pixels high (margin pixels round the drawing): as
 // wide as the drawing's extent needs at that height, from least to most pixels.

@@ -299,7 +299,7 @@ void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fi
               static_cast<int>(cy + half) + 1);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     PaintDrawing(dc, box, p.Context, closer, dpi);
-    PaintDrawing(dc, box, p.List, closer, dpi);
+    PaintDrawing(dc, box, ItemsNear(p.List, p.Detail.X, p.Detail.Y, p.Detail.Half), closer, dpi);
     SelectObject(dc, frame);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);

@@ -320,6 +320,24 @@ TEST(PreviewPaint, ValueLinesNeverCutAValue) {
     for (const auto& r : rows) EXPECT_EQ(ValueLines(r.text, width, r.lineWidth, r.most), r.want) << r.lineWidth;
 }
 
+// The closer look paints only what reaches into its square: a line through it from outside,
+// a circle whose rim reaches in, an indicated point beside it; nothing beyond.
+TEST(PreviewPaint, CloserLookPaintsWhatReachesIn) {
+    TDrawList list;
+    list.Items.push_back(Item(TDrawKind::Line, {{-1000, 50}, {1000, 50}}));  // across
+    list.Items.push_back(Item(TDrawKind::Line, {{200, 0}, {300, 0}}));       // beyond
+    list.Items.push_back(Circle({250, 0}, 160, false));                      // its rim reaches in
+    list.Items.push_back(Circle({250, 0}, 140, false));
+    TDrawItem point = Item(TDrawKind::IPoint);
+    point.C = {150, 0};  // its mark of fixed size may reach in
+    list.Items.push_back(point);
+    const TDrawList near = ItemsNear(list, 0, 0, 100);
+    ASSERT_EQ(near.Items.size(), 3u);
+    EXPECT_EQ(near.Items[0].P[0].x, -1000);
+    EXPECT_EQ(near.Items[1].R, 160);
+    EXPECT_EQ(near.Items[2].Kind, TDrawKind::IPoint);
+}
+
 // The pane as wide as the drawing needs at its height: a row 10 times as wide as tall in an
 // area 200 high (margins 10) wants 1820 + 20, more than the most; a square drawing the
 // least; nothing drawn the least.
