@@ -83,6 +83,8 @@ class TDimDialogWin final : public TDimWindow {
     void PlaceWindow();
     void Close();
     void SetPaneOpen(bool open);
+    int MostPaneWidth() const;
+    void SizePane(const TPreview& preview, bool opening);
     bool BlankFieldControls(HWND edit);
     void OnSettingChanged(int id, int code);
     void RedrawPreview();
@@ -95,7 +97,9 @@ class TDimDialogWin final : public TDimWindow {
     HWND SavedFocus = nullptr;
     HWND Pane = nullptr;
     TPreviewMaker Previewer;
-    bool PaneOpen = false;  // shown now; the dialog keeps what hdim.pre said and will say
+    bool PaneOpen = false;              // shown now; the dialog keeps what hdim.pre said and will say
+    int PaneWidth = kPreviewPaneWidth;  // at 96 dpi, chosen for the drawing when the pane opens
+    bool PaneSized = false;             // by a drawing since it opened
     bool Shown = false;
     bool Closed = false;
     bool Closing = false;
@@ -213,7 +217,7 @@ void TDimDialogWin::GetPosition(int32_t& left, int32_t& top) {
 // The stored position, then moved wholly onto a monitor's work area: a monitor unplugged
 // since, a smaller screen, or a position left near an edge.
 void TDimDialogWin::PlaceWindow() {
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? PaneWidth : 0, Dialog.Kind);
     constexpr int32_t kFar = 1 << 28;  // beyond any desktop; keeps the sums in range
     const int x = std::clamp(Dialog.Left, -kFar, kFar), y = std::clamp(Dialog.Top, -kFar, kFar);
     SetWindowPos(Hwnd, nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -230,15 +234,46 @@ void TDimDialogWin::Close() {
     Dialog.Close();
 }
 
-// Opening widens the window to the right by the pane; closing narrows it back.
+// Opening widens the window to the right by the pane, as wide as the drawing wants it (a
+// row wider than tall gets a wider pane), kept on the screen; closing narrows it back.
 void TDimDialogWin::SetPaneOpen(bool open) {
     PaneOpen = open;
     SetWindowTextW(Item(TControlId::PreviewButton), open ? L"<< プレビュー (&P)" : L"プレビュー (&P) >>");
-    const SIZE size = FrameSize(Dpi, open ? kPreviewPaneWidth : 0, Dialog.Kind);
+    PaneSized = false;
+    if (!open) {
+        const SIZE size = FrameSize(Dpi, 0, Dialog.Kind);
+        SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(Pane, SW_HIDE);
+        return;
+    }
+    StateFromControls();
+    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+    SizePane(preview, true);
+    ShowWindow(Pane, SW_SHOWNA);
+    ShowPreview(Pane, std::move(preview));
+}
+
+// The pane's width is chosen by the first drawing it shows after opening (a message, as
+// for a first run without a text type, leaves it to the drawing that follows).
+void TDimDialogWin::SizePane(const TPreview& preview, bool opening) {
+    if (PaneSized) return;
+    PaneSized = preview.Message.empty();
+    const int width = PreviewPaneWidthFor(preview, ClientHeight(Dialog.Kind), MostPaneWidth());
+    if (!opening && width == PaneWidth) return;
+    PaneWidth = width;
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    const SIZE size = FrameSize(Dpi, PaneWidth, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (open) KeepOnWorkArea(Hwnd);
-    ShowWindow(Pane, open ? SW_SHOWNA : SW_HIDE);
-    if (open) RedrawPreview();
+    KeepOnWorkArea(Hwnd);
+}
+
+// The widest pane the work area of the window's monitor has room for beside the settings.
+int TDimDialogWin::MostPaneWidth() const {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (!GetMonitorInfoW(MonitorFromWindow(Hwnd, MONITOR_DEFAULTTONEAREST), &mi)) return kPreviewPaneWidth;
+    const int room = mi.rcWork.right - mi.rcWork.left - FrameSize(Dpi, 0, Dialog.Kind).cx;
+    return std::clamp(MulDiv(room, 96, static_cast<int>(Dpi)), kPreviewPaneWidth, kPreviewPaneMostWidth);
 }
 
 // A one-line field holds no control character: what a paste or the settings file brings
@@ -273,7 +308,9 @@ void TDimDialogWin::OnSettingChanged(int id, int code) {
 
 void TDimDialogWin::RedrawPreview() {
     StateFromControls();
-    ShowPreview(Pane, Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind));
+    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+    SizePane(preview, false);
+    ShowPreview(Pane, std::move(preview));
 }
 
 void TDimDialogWin::OnCreate() {
@@ -282,7 +319,7 @@ void TDimDialogWin::OnCreate() {
     for (const TControlDef& d : DimControls())
         if (!ControlInUse(d.Id, Dialog.Kind)) EnableWindow(Item(d.Id), FALSE);
     Pane = CreatePreviewPane(Hwnd, Instance);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
     SendMessageW(Hwnd, WM_SETICON, ICON_BIG, GetClassLongPtrW(Hwnd, GCLP_HICON));
     SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, GetClassLongPtrW(Hwnd, GCLP_HICONSM));
 }
@@ -304,8 +341,8 @@ void TDimDialogWin::OnFirstShow() {
 void TDimDialogWin::OnDpiChanged(UINT dpi, const RECT& proposed) {
     Dpi = dpi;
     Layout.Rescale(Dpi);
-    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind));
-    const SIZE size = FrameSize(Dpi, PaneOpen ? kPreviewPaneWidth : 0, Dialog.Kind);
+    LayoutPreviewPane(Pane, Dpi, kClientWidth, ClientHeight(Dialog.Kind), PaneWidth);
+    const SIZE size = FrameSize(Dpi, PaneOpen ? PaneWidth : 0, Dialog.Kind);
     SetWindowPos(Hwnd, nullptr, proposed.left, proposed.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

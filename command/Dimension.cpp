@@ -59,16 +59,6 @@ void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context) {
     switch (GeometryOf(kind)) {
         case TDimGeometry::Linear: return;
         case TDimGeometry::Circular: return CircularContext(jg, context);
-        case TDimGeometry::Angular: return;
+        case TDimGeometry::Angular: return AngularContext(jg, kind, context);
     }
-}
-
-bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    focus = TDimFocus{};
-    switch (GeometryOf(kind)) {
-        case TDimGeometry::Linear: return LinearFocus(jg, s, kind, focus);
-        case TDimGeometry::Circular: return CircularFocus(jg, s, kind, focus);
-        case TDimGeometry::Angular: return AngularFocus(jg, s, kind, focus);
-    }
-    return false;
 }

@@ -69,22 +69,8 @@ double EndExtent(int32_t style, const TDimSnapshot& s, double scale);
 // The direction the dimension measures along, in degrees, as the kind's row says: the
 // host's axis angle, a right angle more, or the direction from indicated point 1 to point 2.
 double MeasuredDirection(TDimKind kind, const TJGdata& jg);
-// What a closer look at the dimension shows: the span whose value text has the least room
-// to spare (a chain's), else the one dimension line (an angle's: both ends at its arc's
-// middle), and the end to show with its value text where the span is too long to be seen
-// whole.
-struct TDimFocus {
-    double Span[4] = {};      // the span's ends: x1, y1, x2, y2
-    bool FirstEnd = false;    // the end to show: the first, else the second
-    bool InnerPoint = false;  // that end is an inner point of a chain: shown with its marks
-    double Text[2] = {};      // the middle of the value text's run, where it is written
-    double Run = 0;           // the value text's run length
-    double Lift = 0;          // how far the text was raised above its own place
-};
-// False when there is nothing to draw.
-bool DimensionFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
 // What the indicated points imply but the host did not send, for the pane to draw behind
-// the dimension: a radius's or diameter's circle.
+// the dimension: a radius's or diameter's circle, an angle's legs, an arc length's arc.
 void DimensionContext(const TJGdata& jg, TDimKind kind, TDrawList& context);
 // The whole construction into jg's command buffer, nothing shown and no file written: a
 // picked circle, arc or pair of lines first resolved to the points it stands for

@@ -9,7 +9,9 @@
 // arc's counter-clockwise end instead, over a leader along the tangent there. The value is
 // the sweep (an angle text, "cp") or the arc's length at point 2's distance (a dimension
 // value, "cs"); never a dimension entity.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "DimAngleText.h"
 #include "DimensionSteps.h"
@@ -145,20 +147,30 @@ TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteAngular(w, g, angleKind, textKind, s, scale); });
 }
 
-// The closer look centres on the arc's middle, where the value text stands; on the
-// counter-clockwise end and the value beyond it when the value went outside.
-bool AngularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
+// The legs from the vertex through points 2 and 3, each as far as the farther of its point
+// and the dimension arc, so that the pane shows what the value text must keep clear of; for
+// an arc length also the arc measured (point 2's distance, over the sector chosen).
+void AngularContext(const TJGdata& jg, TDimKind kind, TDrawList& context) {
     const TSector g = SectorOf(jg);
-    const bool angleKind = KindRow(kind).Measure == TDimMeasure::Angle;
-    bool outside = false;
-    TPt leaderEnd;
-    const TValuePlace v = AngularPlace(jg, g, AngularValue(g, angleKind, s), s, CurrentScale(jg), outside, leaderEnd);
-    if (outside) {
-        FocusOn(focus, Polar(g.V, g.R, g.E), leaderEnd, v, 0);
-        return true;
+    if (g.Rho1 < kEps || g.Rho2 < kEps || g.R < kEps || g.Legs < kEps || g.Legs > 360 - kEps) return;
+    for (const auto& [angle, rho] : {std::pair{g.S, g.RhoS}, std::pair{g.E, g.RhoE}}) {
+        const TPt end = Polar(g.V, std::max(rho, g.R), angle);
+        TDrawItem& leg = context.Items.emplace_back();
+        leg.Kind = TDrawKind::Line;
+        leg.Class = "context";
+        leg.P = {{g.V.x, g.V.y}, {end.x, end.y}};
     }
-    const TPt mid = Polar(g.V, g.R, g.S + g.Sweep / 2);
-    focus.Span[0] = focus.Span[2] = focus.Text[0] = mid.x;
-    focus.Span[1] = focus.Span[3] = focus.Text[1] = mid.y;
-    return true;
+    if (KindRow(kind).Measure == TDimMeasure::Angle) return;
+    TDrawItem& arc = context.Items.emplace_back();
+    arc.Kind = TDrawKind::Arc;
+    arc.Class = "context";
+    arc.C = {g.V.x, g.V.y};
+    arc.R = g.Rho1;
+    arc.Start = g.S;
+    arc.Sweep = g.Sweep;
+    constexpr int kSteps = 64;
+    for (int i = 0; i <= kSteps; ++i) {
+        const TPt p = Polar(g.V, g.Rho1, g.S + g.Sweep * i / kSteps);
+        arc.P.push_back({p.x, p.y});
+    }
 }

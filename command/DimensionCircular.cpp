@@ -63,15 +63,6 @@ TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteCircular(w, a1, a2, phi, s, scale, radius, textKind); });
 }
 
-bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    TPt a, b, lineEnd;
-    CircleLine(jg, kind, a, b);
-    const bool radius = KindRow(kind).Measure == TDimMeasure::Radius;
-    const TValuePlace v = CircleValue(jg, a, b, MeasuredDirection(kind, jg), s, CurrentScale(jg), radius, lineEnd);
-    FocusOn(focus, a, lineEnd, v, 0);
-    return true;
-}
-
 // The circle itself: centre point 1, through point 2.
 void CircularContext(const TJGdata& jg, TDrawList& context) {
     const TPt c = IndicatedPoint(jg, 1), q = IndicatedPoint(jg, 2);

@@ -103,8 +103,6 @@ double OutsideOf(const std::vector<TFoot>& feet, TPt p3, double theta) {
 struct TLinearRow {
     std::vector<TFoot> Feet;
     std::vector<TValuePlace> Values;  // one a span, raised where narrow
-    std::vector<double> Rooms;        // one a span: the room between its end marks
-    std::vector<double> Lifts;        // one a span: how far its text moved off its place, 0 none
     std::vector<TFoot> Extensions;    // the extension lines, Es-Ee
     bool Overall = false;
     TFoot First, Last;
@@ -159,11 +157,8 @@ TLinearRow PlanRow(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
         const double len = PointDistance(a.x, a.y, b.x, b.y);
         TValuePlace v = PlaceValue(jg, a, b, theta, LengthValueText(len, s), s, scale);
         const int32_t k = s.RaiseNarrowTexts ? raised.Place(v, len - marks) : 0;
-        const double shift = k > 0 ? RowShift(v, k, RowPitch(v, s, scale), s.TextGap, theta, outside) : 0;
-        if (k > 0) v.At = Polar(v.At, shift, v.Alpha + 90);
+        if (k > 0) v.At = Polar(v.At, RowShift(v, k, RowPitch(v, s, scale), s.TextGap, theta, outside), v.Alpha + 90);
         row.Values.push_back(v);
-        row.Rooms.push_back(len - marks);
-        row.Lifts.push_back(std::fabs(shift));
     }
     if (s.OverallRow && row.Feet.size() >= 3) PlaceOverallRow(row, p3, theta, s, scale, raised.Highest());
     return row;
@@ -204,21 +199,4 @@ TBuildResult BuildLinear(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const int32_t textKind = KindRow(kind).TextKind;
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, row, theta, s, scale, textKind); });
-}
-
-// The span whose value text has the least room to spare (the one that collides, or would
-// first; the first of equals); the end to show with it is an inner point of a chain, or,
-// for a single dimension, the end nearest the text's base point.
-bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus) {
-    const TLinearRow row = PlanRow(jg, s, kind);
-    if (row.Feet.empty()) return false;
-    size_t tightest = 0;
-    for (size_t i = 1; i < row.Values.size(); ++i)
-        if (row.Rooms[i] - row.Values[i].Run < row.Rooms[tightest] - row.Values[tightest].Run) tightest = i;
-    const TValuePlace& v = row.Values[tightest];
-    const TPt a = row.Feet[tightest].A, b = row.Feet[tightest + 1].A;
-    FocusOn(focus, a, b, v, row.Lifts[tightest]);
-    focus.InnerPoint = row.Feet.size() > 2;
-    if (focus.InnerPoint) focus.FirstEnd = tightest > 0;
-    return true;
 }

@@ -233,19 +233,6 @@ void WriteLengthSpan(TDimWriter& w, TPt a1, TPt a2, double theta, const TDimSnap
                       asEntity);
 }
 
-void FocusOn(TDimFocus& focus, TPt a1, TPt a2, const TValuePlace& v, double lift) {
-    focus.Span[0] = a1.x;
-    focus.Span[1] = a1.y;
-    focus.Span[2] = a2.x;
-    focus.Span[3] = a2.y;
-    const double c = PortableCos(Rad(v.Alpha)), sn = PortableSin(Rad(v.Alpha));
-    focus.Text[0] = v.At.x + v.Run / 2 * c;
-    focus.Text[1] = v.At.y + v.Run / 2 * sn;
-    focus.Run = v.Run;
-    focus.Lift = lift;
-    focus.FirstEnd = PointDistance(v.At.x, v.At.y, a1.x, a1.y) <= PointDistance(v.At.x, v.At.y, a2.x, a2.y);
-}
-
 TBuildResult Emit(TJGdata& jg, const std::function<void()>& beforeCommands,
                   const std::function<void(TDimWriter&)>& write) {
     TDimWriter dry(jg, true);

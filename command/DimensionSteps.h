@@ -106,10 +106,6 @@ void WriteLineAndValue(TDimWriter& w, TPt a1, TPt a2, const TValuePlace& v, int3
 void WriteLengthSpan(TDimWriter& w, TPt a1, TPt a2, double theta, const TDimSnapshot& s, double scale, int32_t textKind,
                      bool asEntity);
 
-// A closer look at the dimension line from a1 to a2 with its value text v, raised by lift:
-// the end to show with the text is the one nearest the text's base point.
-void FocusOn(TDimFocus& focus, TPt a1, TPt a2, const TValuePlace& v, double lift);
-
 // Writes with write(w) once the construction is known to be drawable: a dry run first, so
 // that a number too large for the host leaves the buffer as it was.
 TBuildResult Emit(TJGdata& jg, const std::function<void()>& beforeCommands,
@@ -118,11 +114,9 @@ TBuildResult Emit(TJGdata& jg, const std::function<void()>& beforeCommands,
 // The geometries, each in its own file.
 TBuildResult BuildLinear(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                          const std::function<void()>& beforeCommands);
-bool LinearFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
 TBuildResult BuildCircular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                            const std::function<void()>& beforeCommands);
-bool CircularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
 void CircularContext(const TJGdata& jg, TDrawList& context);
 TBuildResult BuildAngular(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                           const std::function<void()>& beforeCommands);
-bool AngularFocus(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind, TDimFocus& focus);
+void AngularContext(const TJGdata& jg, TDimKind kind, TDrawList& context);

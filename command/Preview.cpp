@@ -33,43 +33,6 @@ TBuildResult ScratchOf(const TJGdata& host, TDimKind kind, TJGdata& scratch, TPi
     return resolved;
 }
 
-// Wide enough to hold a few lines of the value text and both end marks at a size that can
-// be read. The span whose text has the least room, whole with its text (between the line
-// and the text when the text was raised), when it fits; else a chain's inner end there
-// with its marks; else, for a single dimension, its value text with the end nearest it,
-// or the text alone when the two lie too far apart.
-TPreviewDetail DetailOf(const TJGdata& host, const TDimSnapshot& s, TDimKind kind) {
-    TPreviewDetail d;
-    const double scale = CurrentScale(host);
-    d.TextHeight = ChooseTextType(s.TextType, host).H * scale;
-    const double half =
-        std::max({4 * d.TextHeight, 2 * EndExtent(s.StartMark, s, scale), 2 * EndExtent(s.EndMark, s, scale)});
-    TDimFocus f;
-    if (!std::isfinite(half) || half <= 0 || !DimensionFocus(host, s, kind, f)) return TPreviewDetail{};
-    const double* span = f.Span;
-    const double len = PointDistance(span[0], span[1], span[2], span[3]);
-    const double midX = (span[0] + span[2]) / 2, midY = (span[1] + span[3]) / 2;
-    const double endX = f.FirstEnd ? span[0] : span[2], endY = f.FirstEnd ? span[1] : span[3];
-    if (len / 2 + d.TextHeight + f.Lift <= half) {
-        d.X = f.Lift > 0 ? (midX + f.Text[0]) / 2 : midX;
-        d.Y = f.Lift > 0 ? (midY + f.Text[1]) / 2 : midY;
-    } else if (f.InnerPoint) {
-        d.X = endX;
-        d.Y = endY;
-    } else {
-        // From the end to the far end of the text's run.
-        const double toText = PointDistance(endX, endY, f.Text[0], f.Text[1]);
-        const double reach = toText + f.Run / 2;
-        const double farX = toText > 0 ? endX + (f.Text[0] - endX) * reach / toText : f.Text[0];
-        const double farY = toText > 0 ? endY + (f.Text[1] - endY) * reach / toText : f.Text[1];
-        const bool together = reach + d.TextHeight <= 2 * half;
-        d.X = together ? (endX + farX) / 2 : f.Text[0];
-        d.Y = together ? (endY + farY) / 2 : f.Text[1];
-    }
-    d.Half = half;
-    return d;
-}
-
 }  // namespace
 
 TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
@@ -108,12 +71,12 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     // A chain's value texts one after another, as its spans run.
     for (const TDrawItem& it : p.List.Items)
         if (it.Kind == TDrawKind::Text) p.ValueText += (p.ValueText.empty() ? u"" : u"\u3000") + it.Text;
-    p.Detail = DetailOf(Scratch, snapshot, kind);
     if (picked.Any)
         PickedContext(host, picked, p.Context);
     else
         DimensionContext(Scratch, kind, p.Context);
     for (TDrawItem& it : p.Context.Items) it.Stroke = kContextColor;
+    p.Detail = FindDetail(p.List, p.Context);
     return p;
 }
 

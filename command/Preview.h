@@ -9,25 +9,16 @@
 #include "DimState.h"
 #include "Dimension.h"
 #include "JwwGaibu.h"
-
-// A part of the drawing to show magnified beside it, where the marks and value texts of a
-// long row, too small at the drawing's own scale, can be read: the square of Half drawing
-// units each way around X, Y: the span whose value text has the least room, with its text
-// (raised where it was), an inner point of a chain with its marks, or a single
-// dimension's value text with the end nearest it.
-struct TPreviewDetail {
-    double X = 0, Y = 0, Half = 0;
-    double TextHeight = 0;  // the value text's height in drawing units
-};
+#include "PreviewDetail.h"
 
 // What the pane shows: a message instead of a drawing (OK's check that fails, or the
 // refusal of a dimension that cannot be drawn), or the drawing and the value text.
 struct TPreview {
     std::u16string Message;    // empty when there is a drawing
     TDrawList List;            // the answer as the host will draw it, and the indicated points
-    TDrawList Context;         // what the points imply beyond the answer (a radius's circle), drawn faintly behind
+    TDrawList Context;         // what the points imply beyond the answer (a circle, legs), drawn faintly behind
     std::u16string ValueText;  // the value text exactly as it will be written (a chain's: each span's)
-    TPreviewDetail Detail;     // where to look closer
+    TPreviewDetail Detail;     // where to look closer, found in List and Context
 };
 
 // Runs OK's checks and the construction on the dialog's current settings into a scratch

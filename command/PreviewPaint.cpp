@@ -148,9 +148,19 @@ struct TPainter {
 
     void Item(const TDrawItem& it) {
         switch (it.Kind) {
-            case TDrawKind::Line:
-                if (it.P.size() >= 2) Outline({it.P[0], it.P[1]}, false, false);
+            case TDrawKind::Line: {
+                if (it.P.size() < 2) break;
+                // Most of a row's lines lie inside the cut whole: no clipping, nothing to allocate for it.
+                const TDrawPt a = Px(it.P[0]), b = Px(it.P[1]);
+                if (!box.Holds(a) || !box.Holds(b)) {
+                    Outline({it.P[0], it.P[1]}, false, false);
+                    break;
+                }
+                TPaintCmd& c = Add(TPaintOp::Lines);
+                c.P = {Round(a), Round(b)};
+                c.Counts = {2};
                 break;
+            }
             case TDrawKind::Poly: Outline(it.P, it.Closed, it.Closed && it.Fill >= 0); break;
             case TDrawKind::Ellipse: Outline(it.P, true, it.Fill >= 0); break;
             case TDrawKind::Arc: Outline(it.P, false, false); break;
@@ -178,13 +188,130 @@ std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& 
     return out;
 }
 
-bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, TDrawFit& out) {
+bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, double digitShare, TDrawFit& out) {
     if (!(detail.Half > 0) || !(side > 0)) return false;
-    if (detail.TextHeight * drawing.PxPerUnit >= kReadableTextPx) return false;
+    const double painted = std::round(detail.TextHeight * drawing.PxPerUnit);
+    if (painted * digitShare >= kReadableDigitPx) return false;
     const double ppu = side / (2 * detail.Half);
     if (!std::isfinite(ppu) || !(ppu > 0)) return false;
     out.PxPerUnit = ppu;
     out.OffX = side / 2 - detail.X * ppu;
     out.OffY = side / 2 + detail.Y * ppu;
     return std::isfinite(out.OffX) && std::isfinite(out.OffY);
+}
+
+std::vector<TPxBox> PaintedBoxes(const std::vector<TPaintCmd>& cmds) {
+    std::vector<TPxBox> boxes;
+    boxes.reserve(cmds.size());
+    for (const TPaintCmd& c : cmds) {
+        TPxBox b{double(c.At.x), double(c.At.y), double(c.At.x), double(c.At.y)};
+        if (c.Op == TPaintOp::Ellipse) b = {b.Left - c.R, b.Top - c.R, b.Right + c.R, b.Bottom + c.R};
+        // A text from its start as far as its height or its run reach, whichever way it turns.
+        if (c.Op == TPaintOp::Text) {
+            double run = 0;
+            for (int32_t d : c.Dx) run += d;
+            const double reach = std::max<double>(run, c.Height);
+            b = {b.Left - reach, b.Top - reach, b.Right + reach, b.Bottom + reach};
+        }
+        if (!c.P.empty()) {
+            b = {double(c.P[0].x), double(c.P[0].y), double(c.P[0].x), double(c.P[0].y)};
+            for (const TPixel& p : c.P)
+                b = {std::min(b.Left, double(p.x)), std::min(b.Top, double(p.y)), std::max(b.Right, double(p.x)),
+                     std::max(b.Bottom, double(p.y))};
+        }
+        // A line straight across has no area, but covers what it crosses.
+        boxes.push_back({b.Left - 0.5, b.Top - 0.5, b.Right + 0.5, b.Bottom + 0.5});
+    }
+    return boxes;
+}
+
+bool PlaceDetail(const TPxBox& area, double most, double least, double gap, const TPxBox& keep,
+                 const std::vector<TPxBox>& drawn, TPxBox& out) {
+    if (!(least > 0) || !(most >= least)) return false;
+    // Lower right first: where the pane has always shown it.
+    constexpr double kAt[][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}, {0.5, 1}, {0.5, 0}, {1, 0.5}, {0, 0.5}};
+    constexpr double kStep = 0.85;
+    size_t fewest = SIZE_MAX;  // of the largest squares that keep clear, the one covering fewest
+    for (double side = most;; side = std::max(least, side * kStep)) {
+        const double freeX = area.Right - area.Left - 2 * gap - side, freeY = area.Bottom - area.Top - 2 * gap - side;
+        const bool largest = fewest == SIZE_MAX;
+        if (freeX >= 0 && freeY >= 0)
+            for (const auto& at : kAt) {
+                const double left = area.Left + gap + at[0] * freeX, top = area.Top + gap + at[1] * freeY;
+                const TPxBox box{left, top, left + side, top + side};
+                if (box.Meets(keep)) continue;
+                const auto covered = static_cast<size_t>(
+                    std::count_if(drawn.begin(), drawn.end(), [&](const TPxBox& b) { return box.Meets(b); }));
+                // A square over nothing is taken at once; one over something only at the
+                // largest side that keeps clear, when no smaller one covers nothing.
+                if (covered == 0) {
+                    out = box;
+                    return true;
+                }
+                if (largest && covered < fewest) fewest = covered, out = box;
+            }
+        if (side <= least) break;
+    }
+    return fewest != SIZE_MAX;
+}
+
+// Each value measured once, the lines summed from them: measuring every line as it grew
+// cost a long row more than its drawing. Values past the last line are not measured.
+std::vector<std::u16string> ValueLines(const std::u16string& valueText,
+                                       const std::function<double(const std::u16string&)>& width, double lineWidth,
+                                       size_t maxLines) {
+    std::vector<std::u16string> lines;
+    if (valueText.empty() || maxLines == 0) return lines;
+    constexpr char16_t kBetween = u'\u3000';
+    const double between = width(std::u16string(1, kBetween));
+    double used = 0;
+    size_t from = 0;
+    while (from <= valueText.size()) {
+        size_t to = valueText.find(kBetween, from);
+        if (to == std::u16string::npos) to = valueText.size();
+        const std::u16string value = valueText.substr(from, to - from);
+        const double w = width(value);
+        if (!lines.empty() && used + between + w <= lineWidth) {
+            lines.back() += kBetween + value;
+            used += between + w;
+        } else if (lines.size() == maxLines) {
+            lines.back() += u"\u2026";
+            break;
+        } else {
+            lines.push_back(value);
+            used = w;
+        }
+        from = to + 1;
+    }
+    return lines;
+}
+
+double PaneWidthFor(const TDrawList& list, double h, double margin, double least, double most) {
+    const TDrawBox box = DrawExtent(list, 0);
+    const double w = box.maxX / 2 - box.minX / 2, tall = box.maxY / 2 - box.minY / 2;
+    const double room = h - 2 * margin;
+    if (box.Empty() || !(room > 0)) return least;
+    const double want = tall > 0 ? room * (w / tall) + 2 * margin : most;
+    return std::isfinite(want) ? std::clamp(want, least, most) : least;
+}
+
+TDrawList ItemsNear(const TDrawList& list, double x, double y, double half) {
+    TDrawList near;
+    for (const TDrawItem& it : list.Items) {
+        double minX = it.C.x - std::fabs(it.R), maxX = it.C.x + std::fabs(it.R);
+        double minY = it.C.y - std::fabs(it.R), maxY = it.C.y + std::fabs(it.R);
+        if (!it.P.empty()) {
+            minX = maxX = it.P[0].x;
+            minY = maxY = it.P[0].y;
+            for (const TDrawPt& q : it.P) {
+                minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+                minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+            }
+        }
+        // Marks of a fixed pixel size reach farther than their points: a square's side more.
+        const double reach =
+            it.Kind == TDrawKind::IPoint || it.Kind == TDrawKind::Square || it.RadiusPx > 0 ? 2 * half : half;
+        if (maxX >= x - reach && minX <= x + reach && maxY >= y - reach && minY <= y + reach) near.Items.push_back(it);
+    }
+    return near;
 }

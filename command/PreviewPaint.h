@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "JwwGaibuDraw.h"
@@ -51,10 +53,47 @@ constexpr double kMaxTextPanes = 2;
 // finite, and whatever lies wholly outside the area, give none.
 std::vector<TPaintCmd> MakePaintCommands(const TDrawList& list, const TDrawFit& fit, const TPaintArea& area);
 
-// A value text drawn smaller than this many pixels high cannot be read: the pane then
-// adds a closer look at the dimension (TPreviewDetail) in a square of its own.
-constexpr double kReadableTextPx = 9;
+// Digits drawn shorter than this many pixels cannot be read: the pane then adds a closer
+// look at the dimension (TPreviewDetail) in a square of its own.
+constexpr double kReadableDigitPx = 8;
+// The share of a text's height its digits take in a common font, for when the font cannot be
+// measured (the pane measures the one it paints with).
+constexpr double kDigitShare = 0.72;
 
 // The fit that shows the detail's window in a square of side pixels; false when the
-// drawing's own fit shows the value text readably already, or there is no detail.
-bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, TDrawFit& out);
+// drawing's own fit shows the detail's digits readably already (the text's height in whole
+// pixels as painted, times digitShare, the part of it the digits fill), or there is no detail.
+bool FitDetail(const TPreviewDetail& detail, const TDrawFit& drawing, double side, double digitShare, TDrawFit& out);
+
+// A box in pixels, y down.
+struct TPxBox {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Meets(const TPxBox& o) const { return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom; }
+};
+
+// The boxes in pixels the paint commands cover, fixed-size marks as their centres.
+std::vector<TPxBox> PaintedBoxes(const std::vector<TPaintCmd>& cmds);
+
+// Where the closer look goes in area (gap pixels in from its edges): a square at a corner or
+// the middle of a side that leaves keep (the place it magnifies, with its text and ends) in
+// sight: the largest, from most down to least, that covers none of drawn; else the largest
+// that keeps clear, covering the fewest; the lower right first of equals. False when not
+// even least keeps clear.
+bool PlaceDetail(const TPxBox& area, double most, double least, double gap, const TPxBox& keep,
+                 const std::vector<TPxBox>& drawn, TPxBox& out);
+
+// A chain's value texts (one after another, U+3000 between them) broken into lines no wider
+// than lineWidth (each value and the separator as width measures them), a value never split; at most maxLines, the last
+// ending in "…" when more would be needed. A single value wider than a line has one alone.
+std::vector<std::u16string> ValueLines(const std::u16string& valueText,
+                                       const std::function<double(const std::u16string&)>& width, double lineWidth,
+                                       size_t maxLines);
+
+// The items of list that reach into the square of half drawing units each way round x, y
+// (those of a fixed pixel size, within twice that): what the closer look can show, so that
+// it paints a long row's few items near it and not all of them.
+TDrawList ItemsNear(const TDrawList& list, double x, double y, double half);
+
+// The pane's width for a drawing area h pixels high (margin pixels round the drawing): as
+// wide as the drawing's extent needs at that height, from least to most pixels.
+double PaneWidthFor(const TDrawList& list, double h, double margin, double least, double most);

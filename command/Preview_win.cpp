@@ -54,18 +54,12 @@ std::vector<POINT> Points(const std::vector<TPixel>& px) {
     return pts;
 }
 
-// The text in the host's font, laid out by PreviewPaint.
+// The text in the host's font (selected by TPens), laid out by PreviewPaint.
 void PaintText(HDC dc, const TPaintCmd& c, const TDrawItem& it) {
-    HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             it.Font.empty() ? L"MS Gothic" : W(it.Font));
-    HGDIOBJ old = SelectObject(dc, font);
     std::vector<INT> dx(c.Dx.begin(), c.Dx.end());
     SetTextColor(dc, Ref(it.Fill >= 0 ? it.Fill : it.Stroke));
     SetTextAlign(dc, TA_LEFT | TA_BOTTOM | TA_NOUPDATECP);
     ExtTextOutW(dc, c.At.x, c.At.y, 0, nullptr, W(it.Text), static_cast<UINT>(it.Text.size()), dx.data());
-    SelectObject(dc, old);
-    DeleteObject(font);
 }
 
 // An indicated point: a small red ring and cross with its number.
@@ -84,11 +78,74 @@ void PaintIPoint(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
     TextOutW(dc, p.x + r, p.y + r, label.c_str(), static_cast<int>(label.size()));
 }
 
+// The pen, brush and font of the item painted last, kept while the items that follow share
+// its colours and line type, or its text's size, turn and face (a dimension's do): one made
+// per item was most of a long row's cost.
+class TPens {
+   public:
+    TPens(HDC dc, UINT dpi) : Dc(dc), Dpi(dpi) {}
+    ~TPens() {
+        PlainFont();
+        if (!Pen) return;
+        SelectObject(Dc, OldPen);
+        SelectObject(Dc, OldBrush);
+        DeleteObject(Pen);
+        if (Brush) DeleteObject(Brush);
+    }
+    // The pane's own font back, for the indicated points' labels.
+    void PlainFont() {
+        if (!Font) return;
+        SelectObject(Dc, OldFont);
+        DeleteObject(Font);
+        Font = nullptr;
+    }
+    void UseFont(const TPaintCmd& c, const TDrawItem& it) {
+        if (Font && c.Height == FontHeight && c.Width == FontWidth && c.Tenths == FontTenths && it.Font == Face) return;
+        HFONT font = CreateFontW(-c.Height, c.Width, c.Tenths, c.Tenths, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, it.Font.empty() ? L"MS Gothic" : W(it.Font));
+        HGDIOBJ old = SelectObject(Dc, font);
+        if (Font)
+            DeleteObject(Font);
+        else
+            OldFont = old;
+        Font = font;
+        FontHeight = c.Height, FontWidth = c.Width, FontTenths = c.Tenths, Face = it.Font;
+    }
+    bool Same(const TDrawItem& it) const {
+        return Pen && it.Stroke == Stroke && it.Fill == Fill && it.Ltp == Ltp && it.WidthPx == WidthPx;
+    }
+    void Use(const TDrawItem& it) {
+        if (Same(it)) return;
+        HPEN pen = PenFor(it, Dpi);
+        HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
+        HGDIOBJ oldPen = SelectObject(Dc, pen);
+        HGDIOBJ oldBrush = SelectObject(Dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+        if (Pen) {
+            DeleteObject(Pen);
+            if (Brush) DeleteObject(Brush);
+        } else {
+            OldPen = oldPen, OldBrush = oldBrush;
+        }
+        Pen = pen, Brush = brush;
+        Stroke = it.Stroke, Fill = it.Fill, Ltp = it.Ltp, WidthPx = it.WidthPx;
+    }
+
+   private:
+    HDC Dc;
+    UINT Dpi;
+    HPEN Pen = nullptr;
+    HBRUSH Brush = nullptr;
+    HGDIOBJ OldPen = nullptr, OldBrush = nullptr;
+    int32_t Stroke = 0, Fill = 0, Ltp = 0;
+    double WidthPx = 0;
+    HFONT Font = nullptr;
+    HGDIOBJ OldFont = nullptr;
+    int32_t FontHeight = 0, FontWidth = 0, FontTenths = 0;
+    std::u16string Face;
+};
+
 void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
-    HPEN pen = PenFor(it, dpi);
-    HBRUSH brush = it.Fill >= 0 ? CreateSolidBrush(Ref(it.Fill)) : nullptr;
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
     switch (c.Op) {
         case TPaintOp::Lines: {
             const std::vector<POINT> pts = Points(c.P);
@@ -112,10 +169,6 @@ void PaintCommand(HDC dc, const TPaintCmd& c, const TDrawItem& it, UINT dpi) {
         case TPaintOp::Text: PaintText(dc, c, it); break;
         case TPaintOp::IPoint: PaintIPoint(dc, c, it, dpi); break;
     }
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    if (brush) DeleteObject(brush);
-    DeleteObject(pen);
 }
 
 LRESULT CALLBACK PaneProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -150,8 +203,8 @@ LRESULT CALLBACK PaneProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 // The list fitted into area. GDI's time follows what it is given, seen or not: it gets
-// the visible part alone.
-void PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFit& fit, UINT dpi) {
+// the visible part alone. Returns what it painted.
+std::vector<TPaintCmd> PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFit& fit, UINT dpi) {
     const TPaintArea cut{static_cast<double>(area.left),
                          static_cast<double>(area.top),
                          static_cast<double>(area.right),
@@ -160,38 +213,114 @@ void PaintDrawing(HDC dc, const RECT& area, const TDrawList& list, const TDrawFi
                          static_cast<int32_t>(dpi)};
     HRGN clip = CreateRectRgnIndirect(&area);
     SelectClipRgn(dc, clip);
-    for (const TPaintCmd& c : MakePaintCommands(list, fit, cut)) PaintCommand(dc, c, list.Items[c.Item], dpi);
+    std::vector<TPaintCmd> cmds = MakePaintCommands(list, fit, cut);
+    {
+        // Lines of one pen go to GDI together, one call for a whole row's.
+        TPens pens(dc, dpi);
+        std::vector<POINT> pts;
+        std::vector<DWORD> counts;
+        auto flush = [&] {
+            if (!counts.empty()) PolyPolyline(dc, pts.data(), counts.data(), static_cast<DWORD>(counts.size()));
+            pts.clear();
+            counts.clear();
+        };
+        for (const TPaintCmd& c : cmds) {
+            const TDrawItem& it = list.Items[c.Item];
+            if (!pens.Same(it)) flush();
+            pens.Use(it);
+            if (c.Op == TPaintOp::Lines) {
+                for (const TPixel& q : c.P) pts.push_back(POINT{q.x, q.y});
+                counts.insert(counts.end(), c.Counts.begin(), c.Counts.end());
+                continue;
+            }
+            flush();
+            if (c.Op == TPaintOp::Text) pens.UseFont(c, it);
+            if (c.Op == TPaintOp::IPoint) pens.PlainFont();
+            PaintCommand(dc, c, it, dpi);
+        }
+        flush();
+    }
     SelectClipRgn(dc, nullptr);
     DeleteObject(clip);
+    return cmds;
 }
 
-// Where the value texts are too small to read, a closer look in the lower right corner:
-// the same drawing around the detail's point, framed, and the place it shows marked in
-// the drawing.
-void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fit, UINT dpi) {
-    const int side = std::min(area.right - area.left, area.bottom - area.top) * kDetailPercent / 100;
+// The share of the font's height that its digits fill, as GDI draws them: the closer look
+// is decided by the digits the user sees, not by the text's nominal height.
+double DigitShare(HDC dc, const std::u16string& face) {
+    constexpr int kProbe = 100;
+    HFONT font = CreateFontW(-kProbe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             face.empty() ? L"MS Gothic" : W(face));
+    HGDIOBJ old = SelectObject(dc, font);
+    GLYPHMETRICS gm{};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    const DWORD got = GetGlyphOutlineW(dc, L'0', GGO_METRICS, &gm, 0, nullptr, &identity);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    const double share = static_cast<double>(gm.gmBlackBoxY) / kProbe;
+    return got != GDI_ERROR && share > 0.2 && share <= 1 ? share : kDigitShare;
+}
+
+TPxBox PxBox(const RECT& r) {
+    return {static_cast<double>(r.left), static_cast<double>(r.top), static_cast<double>(r.right),
+            static_cast<double>(r.bottom)};
+}
+
+// Where the value texts are too small to read, a closer look: the same drawing around the
+// detail's point, framed, in a corner or at a side of the drawing where it leaves the place
+// it shows in sight and covers least; that place marked in the drawing.
+void PaintDetail(HDC dc, const RECT& area, const TPreview& p, const TDrawFit& fit, const std::vector<TPxBox>& drawn,
+                 UINT dpi) {
+    const int most = std::min(area.right - area.left, area.bottom - area.top) * kDetailPercent / 100;
+    const double share =
+        p.Detail.TextItem < p.List.Items.size() ? DigitShare(dc, p.List.Items[p.Detail.TextItem].Font) : kDigitShare;
     TDrawFit closer;
-    if (side < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, side, closer)) return;
-    const RECT box{area.right - side - Scale(kPaneGap, dpi), area.bottom - side - Scale(kPaneGap, dpi),
-                   area.right - Scale(kPaneGap, dpi), area.bottom - Scale(kPaneGap, dpi)};
+    if (most < Scale(kDetailMinSide, dpi) || !FitDetail(p.Detail, fit, most, share, closer)) return;
+    // The place in the drawing, at least a few pixels so that it can be found.
+    const double half = std::max<double>(Scale(3, dpi), std::min(p.Detail.Half * fit.PxPerUnit, 1e6));
+    const double cx = area.left + fit.X(p.Detail.X), cy = area.top + fit.Y(p.Detail.Y);
+    if (!(std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6)) return;
+    const double pad = Scale(2, dpi);
+    const TPxBox keep{cx - half - pad, cy - half - pad, cx + half + pad + 1, cy + half + pad + 1};
+    // No smaller than shows the digits readably.
+    const double readable = kReadableDigitPx / share * 2 * p.Detail.Half / p.Detail.TextHeight;
+    const double least = std::min<double>(most, std::max<double>(Scale(kDetailMinSide, dpi), readable));
+    TPxBox at;
+    if (!PlaceDetail(PxBox(area), most, least, Scale(kPaneGap, dpi), keep, drawn, at)) return;
+    const int side = static_cast<int>(at.Right - at.Left);
+    if (!FitDetail(p.Detail, fit, side, share, closer)) return;
+    const RECT box{static_cast<int>(at.Left), static_cast<int>(at.Top), static_cast<int>(at.Left) + side,
+                   static_cast<int>(at.Top) + side};
     HPEN frame = CreatePen(PS_SOLID, 1, kDetailFrameColor);
     HGDIOBJ oldPen = SelectObject(dc, frame);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    // The place in the drawing, at least a few pixels so that it can be found.
-    const int half = std::max(Scale(3, dpi), static_cast<int>(std::min(p.Detail.Half * fit.PxPerUnit, 1e6)));
-    const double cx = area.left + fit.X(p.Detail.X), cy = area.top + fit.Y(p.Detail.Y);
-    if (std::isfinite(cx) && std::isfinite(cy) && std::fabs(cx) < 1e6 && std::fabs(cy) < 1e6)
-        Rectangle(dc, static_cast<int>(cx) - half, static_cast<int>(cy) - half, static_cast<int>(cx) + half + 1,
-                  static_cast<int>(cy) + half + 1);
+    Rectangle(dc, static_cast<int>(cx - half), static_cast<int>(cy - half), static_cast<int>(cx + half) + 1,
+              static_cast<int>(cy + half) + 1);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     PaintDrawing(dc, box, p.Context, closer, dpi);
-    PaintDrawing(dc, box, p.List, closer, dpi);
+    PaintDrawing(dc, box, ItemsNear(p.List, p.Detail.X, p.Detail.Y, p.Detail.Half), closer, dpi);
     SelectObject(dc, frame);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(frame);
+}
+
+// The value texts in the dialog's font, as many lines as they need under the pane's width,
+// up to half the pane's height.
+std::vector<std::u16string> ValueLinesOf(HDC dc, const TPreview& p, const RECT& rc, UINT dpi) {
+    const int lineWidth = rc.right - rc.left - 2 * Scale(kDrawMargin, dpi);
+    const auto most = static_cast<size_t>(std::max<LONG>(1, (rc.bottom - rc.top) / 2 / Scale(kValueLineHeight, dpi)));
+    return ValueLines(
+        p.ValueText,
+        [dc](const std::u16string& t) {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, W(t), static_cast<int>(t.size()), &size);
+            return static_cast<double>(size.cx);
+        },
+        lineWidth, most);
 }
 
 }  // namespace
@@ -201,8 +330,10 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
     SetBkMode(dc, TRANSPARENT);
     HFONT ui = CreateUiFont(dpi);
     HGDIOBJ oldFont = SelectObject(dc, ui);
+    const std::vector<std::u16string> lines = ValueLinesOf(dc, p, rc, dpi);
+    const int lineHeight = Scale(kValueLineHeight, dpi);
     RECT area = rc;
-    area.bottom = std::max(area.top, rc.bottom - Scale(kValueLineHeight, dpi));
+    area.bottom = std::max(area.top, rc.bottom - lineHeight * static_cast<int>(std::max<size_t>(lines.size(), 1)));
     if (!p.Message.empty()) {
         // OK's message in place of the drawing; nothing else changes in the dialog.
         RECT box = area;
@@ -214,23 +345,25 @@ void PaintPreview(HDC dc, const RECT& rc, const TPreview& p, UINT dpi) {
             FitDrawList(p.List, area.right - area.left, area.bottom - area.top, Scale(kDrawMargin, dpi));
         // The context behind the dimension, fitted with it but not fitting it: a radius's
         // circle reaches beyond the pane and is cut to it.
-        PaintDrawing(dc, area, p.Context, fit, dpi);
-        PaintDrawing(dc, area, p.List, fit, dpi);
-        PaintDetail(dc, area, p, fit, dpi);
+        std::vector<TPxBox> drawn = PaintedBoxes(PaintDrawing(dc, area, p.Context, fit, dpi));
+        const std::vector<TPxBox> answer = PaintedBoxes(PaintDrawing(dc, area, p.List, fit, dpi));
+        drawn.insert(drawn.end(), answer.begin(), answer.end());
+        PaintDetail(dc, area, p, fit, drawn, dpi);
         SelectObject(dc, ui);
         // The value text exactly as it will be written, under a thin rule.
-        RECT line = rc;
-        line.top = area.bottom;
         HPEN rule = CreatePen(PS_SOLID, 1, RGB(208, 208, 208));
         HGDIOBJ oldPen = SelectObject(dc, rule);
-        MoveToEx(dc, line.left + Scale(kDrawMargin, dpi), line.top, nullptr);
-        LineTo(dc, line.right - Scale(kDrawMargin, dpi), line.top);
+        MoveToEx(dc, rc.left + Scale(kDrawMargin, dpi), area.bottom, nullptr);
+        LineTo(dc, rc.right - Scale(kDrawMargin, dpi), area.bottom);
         SelectObject(dc, oldPen);
         DeleteObject(rule);
         SetTextColor(dc, RGB(0, 0, 0));
         SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-        DrawTextW(dc, W(p.ValueText), -1, &line,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        RECT line{rc.left, area.bottom, rc.right, area.bottom + lineHeight};
+        for (const std::u16string& text : lines) {
+            DrawTextW(dc, W(text), -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            OffsetRect(&line, 0, lineHeight);
+        }
     }
     SelectObject(dc, oldFont);
     DeleteObject(ui);
@@ -243,12 +376,20 @@ HWND CreatePreviewPane(HWND form, HINSTANCE instance) {
                            instance, nullptr);
 }
 
-void LayoutPreviewPane(HWND pane, UINT dpi, int clientWidth, int clientHeight) {
+void LayoutPreviewPane(HWND pane, UINT dpi, int clientWidth, int clientHeight, int paneWidth) {
     if (auto* state = reinterpret_cast<TPaneState*>(GetWindowLongPtrW(pane, GWLP_USERDATA))) state->Dpi = dpi;
     const int gap = Scale(kPaneGap, dpi);
-    SetWindowPos(pane, nullptr, Scale(clientWidth, dpi) + gap, gap, Scale(kPreviewPaneWidth, dpi) - 2 * gap,
+    SetWindowPos(pane, nullptr, Scale(clientWidth, dpi) + gap, gap, Scale(paneWidth, dpi) - 2 * gap,
                  Scale(clientHeight, dpi) - 2 * gap, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(pane, nullptr, FALSE);
+}
+
+int PreviewPaneWidthFor(const TPreview& p, int clientHeight, int most) {
+    if (!p.Message.empty()) return kPreviewPaneWidth;
+    const double drawingHeight = clientHeight - 2 * kPaneGap - kValueLineHeight;
+    const double inner = PaneWidthFor(p.List, drawingHeight, kDrawMargin, kPreviewPaneWidth - 2 * kPaneGap,
+                                      std::max(most, kPreviewPaneWidth) - 2 * kPaneGap);
+    return static_cast<int>(std::ceil(inner)) + 2 * kPaneGap;
 }
 
 void ShowPreview(HWND pane, TPreview p) {

@@ -236,7 +236,11 @@ cmp -s "$dir/hdim.dat" "$with_preview/hdim.dat" || fail "the settings differ fro
 new_case "the pane opens as it was left and closes again" "プレビュー 表示"
 launch
 expect "pane open at start" "$(pane .visible)" true
-expect "client size with the pane" "$(P window | jq -r .clientw)" 814
+# The drawing (100 across, 20 up, its line 50 up) is wider than the pane is tall: the pane
+# widens for it, the window staying on the 1280-pixel screen.
+win=$(P window)
+(($(jq -r .clientw <<<"$win") > 814)) || fail "the pane did not widen for a drawing wider than tall"
+(($(jq -r '.x' <<<"$win") >= 0 && $(jq -r '.x + .w' <<<"$win") <= 1280)) || fail "the widened window leaves the screen"
 P press PreviewButton
 for _ in $(seq 30); do [[ $(pane .visible) == false ]] && break; sleep 0.1; done
 expect "client size without the pane" "$(P window | jq -r '"\(.clientw)x\(.clienth)"')" "494x439"

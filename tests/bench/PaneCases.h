@@ -80,3 +80,17 @@ inline std::vector<TPaneCase> PaneCases() {
                                      "pt 0 1500 1E306 180 7", "pt 1E308 1500 1E306 0 7"})});
     return cases;
 }
+
+// A row of many positions from the drawing of a shorter one: its shapes and texts (the
+// indicated points left out) times copies side by side, each dx further along.
+inline TDrawList RepeatedRow(const TDrawList& list, int times, double dx) {
+    TDrawList row;
+    for (int k = 0; k < times; ++k)
+        for (TDrawItem it : list.Items) {
+            if (it.Kind == TDrawKind::IPoint) continue;
+            for (TDrawPt& p : it.P) p.x += k * dx;
+            it.C.x += k * dx;
+            row.Items.push_back(std::move(it));
+        }
+    return row;
+}

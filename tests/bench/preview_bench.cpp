@@ -5,12 +5,15 @@
 // preview_paint_timing.exe.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DimDialog.h"
 #include "Dimension.h"
 #include "MyFunc.h"
+#include "PaneCases.h"
 #include "Preview.h"
+#include "PreviewPaint.h"
 #include "TempFolder.h"
 
 namespace {
@@ -86,8 +89,31 @@ void BM_ConstructionOnly(benchmark::State& state) {
     }
 }
 
+// The closer look's search alone, in the drawn answer: the chain of 99 points with its texts
+// raised (0), and a row of 1,078 positions, eleven such chains side by side (1).
+void BM_FindDetail(benchmark::State& state) {
+    TShownForm shown(4);
+    TPreview p = TPreviewMaker().Make(shown.Form, shown.Form.JG.get(), shown.Form.Kind);
+    if (state.range(0) == 1) p.List = RepeatedRow(p.List, 11, 100 * 99);
+    state.counters["texts"] = static_cast<double>(std::count_if(
+        p.List.Items.begin(), p.List.Items.end(), [](const TDrawItem& it) { return it.Kind == TDrawKind::Text; }));
+    for (auto _ : state) benchmark::DoNotOptimize(FindDetail(p.List, p.Context).Half);
+}
+
+// The pane's paint commands for the same drawings in a pane of 308 x 373 pixels: what the
+// redraw hands GDI after the closer look is found.
+void BM_PaintCommands(benchmark::State& state) {
+    TShownForm shown(4);
+    TPreview p = TPreviewMaker().Make(shown.Form, shown.Form.JG.get(), shown.Form.Kind);
+    if (state.range(0) == 1) p.List = RepeatedRow(p.List, 11, 100 * 99);
+    const TDrawFit fit = FitDrawList(p.List, 308, 373, 12);
+    for (auto _ : state) benchmark::DoNotOptimize(MakePaintCommands(p.List, fit, TPaintArea{0, 0, 308, 373, 16, 96}));
+}
+
 }  // namespace
 
+BENCHMARK(BM_PaintCommands)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindDetail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 

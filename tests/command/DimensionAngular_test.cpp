@@ -9,6 +9,7 @@
 
 #include "Dimension.h"
 #include "FormTestKit.h"
+#include "Preview.h"
 
 namespace {
 
@@ -2578,9 +2579,9 @@ TEST_F(DimensionTest, AngularShapeWhereverTheFourthPointLies) {
     }
 }
 
-// Where a value went outside its circle or beyond its arc, the closer look goes with it: the
-// middle of the value's run as the answer writes it, its span the line under it (the end it
-// leaves from to the leader's end), whatever the kind. At 1:100, text type 1 (3 mm a digit).
+// Where a value went outside its circle or beyond its arc, the pane's closer look goes with
+// it: its square holds the middle of the value's run as the answer writes it, whatever the
+// kind. At 1:100, text type 1 (3 mm a digit).
 TEST_F(DimensionTest, CloserLookFollowsAValueOutside) {
     const std::string head = "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\ncn1\nhk 0\n";
     const struct {
@@ -2600,8 +2601,7 @@ TEST_F(DimensionTest, CloserLookFollowsAValueOutside) {
         SCOPED_TRACE(r.points);
         TDimRun run(head + r.points, r.kind);
         run.Form.Prefix.Text.clear();
-        TDimFocus focus;
-        ASSERT_TRUE(DimensionFocus(*run.Form.JG, TakeDimSnapshot(run.Form, 100), r.kind, focus));
+        const TPreview preview = TPreviewMaker().Make(run.Form, run.Form.JG.get(), r.kind);
         const TDimTextType type = ChooseTextType(1, *run.Form.JG);
         run.Confirm();
         const std::vector<std::string> lines = run.Answer();
@@ -2612,21 +2612,10 @@ TEST_F(DimensionTest, CloserLookFollowsAValueOutside) {
         const double run100 =
             TextRunLength(Utf8ToUtf16(lines[at].substr(lines[at].find('"') + 1)), type.W, type.D) * 100;
         const double n = std::hypot(t[2], t[3]);
-        EXPECT_NEAR(focus.Text[0], t[0] + t[2] / n * run100 / 2, 1e-6);
-        EXPECT_NEAR(focus.Text[1], t[1] + t[3] / n * run100 / 2, 1e-6);
-        EXPECT_NEAR(focus.Run, run100, 1e-9);
-        // The span: the circle's line or the arc's end, on to the leader's end (the text gap
-        // twice and the run); the value stands on it, the text gap (50) off it.
-        const double sx = focus.Span[2] - focus.Span[0], sy = focus.Span[3] - focus.Span[1];
-        const double span = std::hypot(sx, sy);
-        EXPECT_NEAR(span,
-                    (r.kind == TDimKind::Radius     ? 300
-                     : r.kind == TDimKind::Diameter ? 600
-                                                    : 0) +
-                        100 + run100,
-                    1e-6);
-        const double off = ((focus.Text[0] - focus.Span[0]) * sy - (focus.Text[1] - focus.Span[1]) * sx) / span;
-        EXPECT_NEAR(std::fabs(off), 50, 1e-6);
+        const double midX = t[0] + t[2] / n * run100 / 2, midY = t[1] + t[3] / n * run100 / 2;
+        ASSERT_GT(preview.Detail.Half, 0);
+        EXPECT_LE(std::fabs(preview.Detail.X - midX), preview.Detail.Half);
+        EXPECT_LE(std::fabs(preview.Detail.Y - midY), preview.Detail.Half);
     }
 }
 

@@ -211,9 +211,11 @@ TEST(PreviewPaint, TimingDrawingsStayWithinThePane) {
 
 namespace {
 
-// The closer look shows its window in the square only when the drawing's own fit makes
-// the value text too small to read (9 px); the detail's point lands at the square's centre.
-TEST(PreviewPaint, CloserLookOnlyWhereTextsAreTooSmall) {
+// The closer look shows its window in the square only when the digits, as painted at the
+// drawing's own fit, are under 8 pixels high: the text's height rounded to whole pixels, as
+// GDI gets it, times the share of it the font's digits fill. A plan row at 1:100 whose
+// 250-unit texts paint 8 pixels high has digits under 6 pixels: it gets the closer look.
+TEST(PreviewPaint, CloserLookOnlyWhereDigitsAreTooSmall) {
     TPreviewDetail d;
     d.X = 1000;
     d.Y = 400;
@@ -221,25 +223,136 @@ TEST(PreviewPaint, CloserLookOnlyWhereTextsAreTooSmall) {
     d.TextHeight = 150;
     const struct {
         double drawingPx;  // pixels per drawing unit of the drawing's own fit
+        double share;      // of the text's height, the digits'
         bool shown;
-    } rows[] = {{0.01, true}, {0.059, true}, {0.06, false}, {1, false}};
+    } rows[] = {
+        {0.01, 0.72, true},    // 1.5 -> 2 px, digits 1.44
+        {0.074, 0.72, true},   // 11.1 -> 11 px, digits 7.92
+        {0.077, 0.72, false},  // 11.55 -> 12 px, digits 8.64
+        {0.049, 1, true},      // 7.35 -> 7 px
+        {0.05, 1, false},      // 7.5 -> 8 px
+        {1, 0.5, false},
+    };
     for (const auto& r : rows) {
         TDrawFit drawing;
         drawing.PxPerUnit = r.drawingPx;
         TDrawFit closer;
-        ASSERT_EQ(FitDetail(d, drawing, 120, closer), r.shown) << r.drawingPx;
+        ASSERT_EQ(FitDetail(d, drawing, 120, r.share, closer), r.shown) << r.drawingPx;
         if (!r.shown) continue;
         EXPECT_DOUBLE_EQ(closer.PxPerUnit, 0.1);  // 120 px for 1200 units
         EXPECT_DOUBLE_EQ(closer.X(1000), 60);
         EXPECT_DOUBLE_EQ(closer.Y(400), 60);
         EXPECT_DOUBLE_EQ(closer.X(1600), 120);
     }
+    d.TextHeight = 250;  // the plan row: 8 px as painted at 0.032 px a unit
     TDrawFit drawing;
-    drawing.PxPerUnit = 0.001;
+    drawing.PxPerUnit = 0.032;
     TDrawFit closer;
-    EXPECT_FALSE(FitDetail(TPreviewDetail{}, drawing, 120, closer)) << "no detail";
+    EXPECT_TRUE(FitDetail(d, drawing, 120, kDigitShare, closer)) << "digits under 6 px";
+    drawing.PxPerUnit = 0.001;
+    EXPECT_FALSE(FitDetail(TPreviewDetail{}, drawing, 120, kDigitShare, closer)) << "no detail";
     d.Half = 1e-320;
-    EXPECT_FALSE(FitDetail(d, drawing, 120, closer)) << "a window no double can scale up";
+    EXPECT_FALSE(FitDetail(d, drawing, 120, kDigitShare, closer)) << "a window no double can scale up";
+}
+
+// The closer look's square goes to a corner or a side's middle of the drawing's area that
+// leaves the place it magnifies in sight: the largest that covers nothing drawn, else the
+// largest that keeps clear, covering the fewest; the lower right while it can.
+TEST(PreviewPaint, CloserLookNeverCoversWhatItShows) {
+    const TPxBox area{0, 0, 300, 370};
+    const struct {
+        const char* name;
+        TPxBox keep;
+        std::vector<TPxBox> drawn;
+        TPxBox want;
+    } rows[] = {
+        {"lower right", {10, 10, 30, 30}, {}, {161, 231, 296, 366}},
+        {"the place in the lower right: lower left", {250, 300, 270, 320}, {}, {4, 231, 139, 366}},
+        {"an end of an arc at the lower left too: upper right", {20, 250, 270, 320}, {}, {161, 4, 296, 139}},
+        {"drawn things in the lower left corner: the one of fewest",
+         {250, 300, 270, 320},
+         {{10, 300, 20, 310}},
+         {161, 4, 296, 139}},
+        // A place across the middle of the pane: only squares above or below it keep clear.
+        {"the middle band kept: the bottom", {0, 140, 300, 225}, {}, {161, 231, 296, 366}},
+        {"most of the pane kept: smaller, at the top", {0, 120, 300, 370}, {}, {300 - 4 - 114.75, 4, 296, 4 + 114.75}},
+        // A row across the middle: no full square misses it, one a step smaller does.
+        {"a row across the middle: smaller, below it",
+         {250, 160, 270, 210},
+         {{0, 120, 300, 250}},
+         {300 - 4 - 114.75, 370 - 4 - 114.75, 296, 366}},
+        {"drawn everywhere: the full side covering fewest",
+         {250, 300, 270, 320},
+         {{0, 0, 300, 370}, {10, 240, 20, 250}},
+         {161, 4, 296, 139}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPxBox got;
+        ASSERT_TRUE(PlaceDetail(area, 135, 60, 4, r.keep, r.drawn, got));
+        EXPECT_FALSE(got.Meets(r.keep));
+        EXPECT_NEAR(got.Left, r.want.Left, 1e-9);
+        EXPECT_NEAR(got.Top, r.want.Top, 1e-9);
+        EXPECT_NEAR(got.Right, r.want.Right, 1e-9);
+        EXPECT_NEAR(got.Bottom, r.want.Bottom, 1e-9);
+    }
+    TPxBox got;
+    EXPECT_FALSE(PlaceDetail(area, 135, 60, 4, {0, 0, 300, 370}, {}, got)) << "nowhere clear";
+    EXPECT_FALSE(PlaceDetail({0, 0, 50, 50}, 135, 60, 4, {0, 0, 1, 1}, {}, got)) << "no room for the least";
+}
+
+// A chain's values broken into lines at the separator, never inside a value: every value
+// shows, in its order; more lines than the pane holds end in an ellipsis.
+TEST(PreviewPaint, ValueLinesNeverCutAValue) {
+    const auto width = [](const std::u16string& t) { return 7.0 * static_cast<double>(t.size()); };
+    const struct {
+        std::u16string text;
+        double lineWidth;
+        size_t most;
+        std::vector<std::u16string> want;
+    } rows[] = {
+        {u"", 100, 3, {}},
+        {u"3640", 100, 3, {u"3640"}},
+        {u"455　455　910", 70, 3, {u"455　455", u"910"}},     // 7 units: 49 fits 70, 11 do not
+        {u"455　455　910", 20, 5, {u"455", u"455", u"910"}},  // each alone, wider than the line
+        {u"1　2　3　4", 7, 2, {u"1", u"2…"}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(ValueLines(r.text, width, r.lineWidth, r.most), r.want) << r.lineWidth;
+}
+
+// The closer look paints only what reaches into its square: a line through it from outside,
+// a circle whose rim reaches in, an indicated point beside it; nothing beyond.
+TEST(PreviewPaint, CloserLookPaintsWhatReachesIn) {
+    TDrawList list;
+    list.Items.push_back(Item(TDrawKind::Line, {{-1000, 50}, {1000, 50}}));  // across
+    list.Items.push_back(Item(TDrawKind::Line, {{200, 0}, {300, 0}}));       // beyond
+    list.Items.push_back(Circle({250, 0}, 160, false));                      // its rim reaches in
+    list.Items.push_back(Circle({250, 0}, 140, false));
+    TDrawItem point = Item(TDrawKind::IPoint);
+    point.C = {150, 0};  // its mark of fixed size may reach in
+    list.Items.push_back(point);
+    const TDrawList near = ItemsNear(list, 0, 0, 100);
+    ASSERT_EQ(near.Items.size(), 3u);
+    EXPECT_EQ(near.Items[0].P[0].x, -1000);
+    EXPECT_EQ(near.Items[1].R, 160);
+    EXPECT_EQ(near.Items[2].Kind, TDrawKind::IPoint);
+}
+
+// The pane as wide as the drawing needs at its height: a row 10 times as wide as tall in an
+// area 200 high (margins 10) wants 1820 + 20, more than the most; a square drawing the
+// least; nothing drawn the least.
+TEST(PreviewPaint, PaneWidensForARow) {
+    TDrawList row;
+    row.Items.push_back(Item(TDrawKind::Line, {{0, 0}, {10000, 1000}}));
+    EXPECT_DOUBLE_EQ(PaneWidthFor(row, 200, 10, 300, 700), 700);
+    EXPECT_DOUBLE_EQ(PaneWidthFor(row, 200, 10, 300, 5000), 1820);
+    TDrawList flat;
+    flat.Items.push_back(Item(TDrawKind::Line, {{0, 0}, {10000, 0}}));
+    EXPECT_DOUBLE_EQ(PaneWidthFor(flat, 200, 10, 300, 700), 700);
+    TDrawList square;
+    square.Items.push_back(Item(TDrawKind::Line, {{0, 0}, {1000, 1000}}));
+    EXPECT_DOUBLE_EQ(PaneWidthFor(square, 200, 10, 300, 700), 300);
+    EXPECT_DOUBLE_EQ(PaneWidthFor(TDrawList{}, 200, 10, 300, 700), 300);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "DimPreFile.h"
 #include "FormTestKit.h"
@@ -72,6 +74,13 @@ void ExpectSameAsAnswer(const TPreview& p, const TDrawList& answer) {
             EXPECT_EQ(shown[i].P[k].y, answer.Items[i].P[k].y);
         }
     }
+}
+
+// Whether the detail's square holds the whole of a text's box.
+bool HoldsWhole(const TPreviewDetail& d, const TDrawItem& text) {
+    for (const TDrawPt& q : text.P)
+        if (std::fabs(q.x - d.X) > d.Half + 1e-9 || std::fabs(q.y - d.Y) > d.Half + 1e-9) return false;
+    return true;
 }
 
 class PreviewTest : public ::testing::Test {
@@ -179,17 +188,15 @@ TEST_F(PreviewTest, ChainsCirclesAndAnglesWithTheirCloserLook) {
     const struct {
         TDimKind kind;
         const char* points;
-        double x, y;
         std::u16string values;
     } rows[] = {
-        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 1000 -30\r\nhp3 500 400\r\nhp4 2500 150\r\n", 1000, 400,
-         u"1000\u30001500"},
-        {TDimKind::Vertical, "hp1 0 0\r\nhp2 40 700\r\nhp3 -300 0\r\nhp5 0 2000\r\n", -300, 350, u"700\u30001300"},
-        {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", 150, 200, u"500"},
-        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 -500\r\nhp4 3400 0\r\nhp5 9000 0\r\n", 3200, -500,
+        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 1000 -30\r\nhp3 500 400\r\nhp4 2500 150\r\n", u"1000\u30001500"},
+        {TDimKind::Vertical, "hp1 0 0\r\nhp2 40 700\r\nhp3 -300 0\r\nhp5 0 2000\r\n", u"700\u30001300"},
+        {TDimKind::Radius, "hp1 0 0\r\nhp2 300 400\r\n", u"500"},
+        {TDimKind::Horizontal, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 -500\r\nhp4 3400 0\r\nhp5 9000 0\r\n",
          u"3000\u3000400\u30005600"},
-        {TDimKind::Angle, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 2000 2000\r\n", 2000, 2000, u"90°"},
-        {TDimKind::ArcLength, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 -1000 1000\r\n", -1000, -1000, u"14137.167"},
+        {TDimKind::Angle, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 2000 2000\r\n", u"90°"},
+        {TDimKind::ArcLength, "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 -1000 1000\r\n", u"14137.167"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.points);
@@ -200,65 +207,134 @@ TEST_F(PreviewTest, ChainsCirclesAndAnglesWithTheirCloserLook) {
         ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
         ExpectSameAsAnswer(p, run.AnswerList());
         EXPECT_EQ(p.ValueText, r.values);
-        EXPECT_NEAR(p.Detail.X, r.x, 1e-9);
-        EXPECT_NEAR(p.Detail.Y, r.y, 1e-9);
+        // The closer look holds one of the answer's value texts, whole, at its drawn height.
+        ASSERT_LT(p.Detail.TextItem, p.List.Items.size());
+        const TDrawItem& text = p.List.Items[p.Detail.TextItem];
+        EXPECT_EQ(text.Kind, TDrawKind::Text);
         EXPECT_DOUBLE_EQ(p.Detail.TextHeight, 150);
-        EXPECT_DOUBLE_EQ(p.Detail.Half, 600);
+        EXPECT_GE(p.Detail.Half, 600);
+        EXPECT_TRUE(HoldsWhole(p.Detail, text));
     }
 }
 
-// The closer look goes where the user has something to decide: to the span whose value
-// text has the least room for its run, not merely the shortest; with raised texts, to where
-// the raised text is seen with its line; for a single dimension too long to be seen whole,
-// to its value text with the end nearest the text's start. At 1:50, text type 3 (3 mm
-// high, 1.5 mm a digit), line arrows 145 long: the square is 600 each way.
+// The closer look goes where the user has something to decide, read off the drawn answer:
+// to the value text that meets a line in its row or comes closest to another, with that
+// line or value in the square. At 1:50, text type 3 (3 mm high, 1.5 mm a digit); at 1:100
+// text type 2 (2.5 mm high, 1.25 mm a digit): "455" is 375 long in a span of 455.
 TEST_F(PreviewTest, CloserLookAtWhatTheUserDecides) {
-    const std::string head = "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n";
-    // 300 under "300" (225 long) and, longer, 310.25 under "310.25" (450 long).
-    const std::string chain = head + "hp1 0 0\r\nhp2 300 0\r\nhp3 0 400\r\nhp4 610.25 0\r\n";
+    const std::string at50 = "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n";
+    const std::string at100 =
+        "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\nhk 0\r\n"
+        "hcw 2 2.5 3 4 5 6 7 8 9 10\r\nhch 2 2.5 3 4 5 6 7 8 9 10\r\nhcd 0 0 0.5 0 0 0 0 0 0 0\r\ncn2\r\n";
+    // A plan row: 910 and 455 by turns, ten spans, the line 1500 below.
+    std::string plan = at100 + "hp1 0 0\r\nhp2 910 0\r\nhp3 0 -1500\r\n";
+    for (int k = 4, x = 910; k <= 12; ++k)
+        plan += "hp" + std::to_string(k) + " " + std::to_string(x += k % 2 ? 910 : 455) + " 0\r\n";
+    constexpr double k2Deg = 0.034899496702500969;  // sin 2 degrees
     const struct {
         const char* name;
         TDimKind kind;
         std::string host;
-        bool raise;
-        double x, y;  // NAN: anywhere that shows the text
-        double near = 1e-9;
+        std::u16string text;                      // the value text shown
+        std::function<bool(double, double)> met;  // what it meets, as points
     } rows[] = {
-        {"the longer span with the longer text", TDimKind::Horizontal, chain, false, 455.125, 400},
-        // Both texts raised, the second into row 2 (2 x 175 up): the two no longer fit the
-        // square together, and the inner point it starts at is shown.
-        {"raised: the inner point", TDimKind::Horizontal, chain, true, 300, 400},
-        // One row up: half way from the line's middle to the raised text's (25 + 175 up).
-        {"raised, one span", TDimKind::Horizontal, head + "hp1 0 0\r\nhp2 300 0\r\nhp3 0 400\r\n", true, 150, 500},
-        // "1500" begins 600 from the first end: the square reaches from it to the text's end
-        // at 900 (a hair short: the text's middle lies 25 above the line).
-        {"a single dimension: its text with the end nearest", TDimKind::Horizontal,
-         head + "hp1 0 0\r\nhp2 1500 0\r\nhp3 0 400\r\n", false, 450, NAN, 0.05},
-        {"a long radius: its text with the end nearest", TDimKind::Radius, head + "hp1 0 0\r\nhp2 0 -1300\r\n", false,
-         NAN, NAN},
-        {"too long for both: the text alone", TDimKind::Vertical, head + "hp1 0 0\r\nhp2 0 6000\r\nhp3 -400 0\r\n",
-         false, -425, 3000},
+        // 300 under "300" (225 long) and 310.25 under "310.25" (450 long): the second reaches
+        // 70 across both its extension lines, and 32.5 into the first text.
+        {"a value across its extension lines", TDimKind::Horizontal,
+         at50 + "hp1 0 0\r\nhp2 300 0\r\nhp3 0 400\r\nhp4 610.25 0\r\n", u"310.25",
+         [](double x, double y) {
+             return (std::fabs(x - 300) < 2 || std::fabs(x - 610.25) < 2) && y > 100 && y < 500;
+         }},
+        // Arrowheads 300 long whose wings reach 30 into the foot of "910": no matter.
+        {"a plan row at 1:100: the first 455", TDimKind::Horizontal, plan, u"455",
+         [](double x, double y) { return (std::fabs(x - 1365) < 2 || std::fabs(x - 910) < 2) && y < 0 && y > -1500; }},
+        {"a 2 degree angle: its legs", TDimKind::Angle,
+         at50 + "hp1 0 0\r\nhp2 3000 0\r\nhp3 " + std::to_string(3000 * std::sqrt(1 - k2Deg * k2Deg)) + " " +
+             std::to_string(3000 * k2Deg) + "\r\nhp4 1000 17\r\n",
+         u"2°", [](double x, double y) { return std::fabs(y) < 2 && x > 0 && x < 3000; }},
+        {"R300 at 1:100: its circle", TDimKind::Radius, at100 + "hp1 0 0\r\nhp2 300 0\r\n", u"300",
+         [](double x, double y) { return std::fabs(std::hypot(x, y) - 300) < 1; }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         TPreviewRun run(r.host, r.kind);
         run.Form.Prefix.Text.clear();
-        run.Form.RaiseNarrowTexts.Checked = r.raise;
         const TPreview p = PreviewOf(run.Form);
         ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
-        EXPECT_DOUBLE_EQ(p.Detail.Half, 600);
-        const auto texts = OfClass(p.List, "text");
-        ASSERT_FALSE(texts.empty());
-        if (!std::isnan(r.x)) {
-            EXPECT_NEAR(p.Detail.X, r.x, r.near);
+        ASSERT_LT(p.Detail.TextItem, p.List.Items.size());
+        const TDrawItem& text = p.List.Items[p.Detail.TextItem];
+        EXPECT_EQ(text.Text, r.text);
+        EXPECT_TRUE(HoldsWhole(p.Detail, text));
+        // Some point of what it meets lies in the square: sampled on a fine grid over it.
+        bool meets = false;
+        for (int i = 0; i <= 400 && !meets; ++i)
+            for (int j = 0; j <= 400 && !meets; ++j)
+                meets = r.met(p.Detail.X - p.Detail.Half + p.Detail.Half * i / 200,
+                              p.Detail.Y - p.Detail.Half + p.Detail.Half * j / 200);
+        EXPECT_TRUE(meets) << p.Detail.X << ", " << p.Detail.Y << " half " << p.Detail.Half;
+    }
+
+    // At the pane's fit the plan row's texts paint 9 px high, their digits 6.5 px: too small
+    // to read, and the closer look shows them.
+    TPreviewRun run(plan, TDimKind::Horizontal);
+    const TPreview p = PreviewOf(run.Form);
+    const TDrawFit fit = FitDrawList(p.List, 308, 351, 12);
+    EXPECT_LT(std::round(250 * fit.PxPerUnit) * kDigitShare, kReadableDigitPx);
+    TDrawFit closer;
+    EXPECT_TRUE(FitDetail(p.Detail, fit, 138, kDigitShare, closer));
+}
+
+// An angle's legs and an arc length's arc are the host's, not the answer's: the pane draws
+// them faintly behind, each leg from the vertex through its point as far as the farther of
+// the point and the dimension arc; the arc measured at point 2's distance over the sector
+// point 4 picks.
+TEST_F(PreviewTest, LegsAndArcBehindAnAngle) {
+    const std::string host = "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nhk 0\r\ncn3\r\n";
+    const struct {
+        const char* name;
+        TDimKind kind;
+        const char* p4;
+        TDrawPt leg1, leg2;  // the legs' far ends, in the order of the arc (counter-clockwise)
+        bool arc;
+    } rows[] = {
+        {"the arc inside the points", TDimKind::Angle, "2000 2000", {3000, 0}, {0, 3000}, false},
+        {"the arc beyond them", TDimKind::Angle, "3000 4000", {5000, 0}, {0, 5000}, false},
+        {"the reflex angle", TDimKind::Angle, "-1000 -1000", {0, 3000}, {3000, 0}, false},
+        {"an arc length over the reflex sector", TDimKind::ArcLength, "-1000 1000", {0, 3000}, {3000, 0}, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPreviewRun run(host + "hp1 0 0\r\nhp2 3000 0\r\nhp3 0 3000\r\nhp4 " + r.p4 + "\r\n", r.kind);
+        const TPreview p = PreviewOf(run.Form);
+        ASSERT_TRUE(p.Message.empty()) << Utf16ToUtf8(p.Message);
+        ExpectSameAsAnswer(p, run.AnswerList());  // the answer's drawing has neither
+        ASSERT_EQ(p.Context.Items.size(), r.arc ? 3u : 2u);
+        for (const TDrawItem& it : p.Context.Items) {
+            EXPECT_STREQ(it.Class, "context");
+            EXPECT_EQ(it.Stroke, PackRGB(192, 192, 192));
         }
-        if (!std::isnan(r.y)) {
-            EXPECT_NEAR(p.Detail.Y, r.y, 1e-9);
+        const TDrawPt ends[] = {r.leg1, r.leg2};
+        for (int k = 0; k < 2; ++k) {
+            const TDrawItem& leg = p.Context.Items[static_cast<size_t>(k)];
+            EXPECT_EQ(leg.Kind, TDrawKind::Line);
+            ASSERT_EQ(leg.P.size(), 2u);
+            EXPECT_NEAR(leg.P[0].x, 0, 1e-9);
+            EXPECT_NEAR(leg.P[0].y, 0, 1e-9);
+            EXPECT_NEAR(leg.P[1].x, ends[k].x, 1e-6);
+            EXPECT_NEAR(leg.P[1].y, ends[k].y, 1e-6);
         }
-        // Whatever the place, the text the user decides on is in the square.
-        const TDrawItem& text = *texts.back();
-        EXPECT_LE(std::fabs(text.P[0].x - p.Detail.X), p.Detail.Half) << text.P[0].x;
-        EXPECT_LE(std::fabs(text.P[0].y - p.Detail.Y), p.Detail.Half) << text.P[0].y;
+        if (!r.arc) continue;
+        const TDrawItem& arc = p.Context.Items[2];
+        EXPECT_EQ(arc.Kind, TDrawKind::Arc);
+        ASSERT_GE(arc.P.size(), 3u);
+        EXPECT_NEAR(arc.P.front().x, 0, 1e-6);
+        EXPECT_NEAR(arc.P.front().y, 3000, 1e-6);
+        EXPECT_NEAR(arc.P.back().x, 3000, 1e-6);
+        EXPECT_NEAR(arc.P.back().y, 0, 1e-6);
+        for (const TDrawPt& q : arc.P) {
+            EXPECT_NEAR(std::hypot(q.x, q.y), 3000, 1e-6);
+            EXPECT_FALSE(q.x > 1e-6 && q.y > 1e-6) << "not through the quarter between the legs";
+        }
     }
 }
 
