@@ -31,6 +31,8 @@ class TDimWindow {
     virtual void GetPosition(int32_t& left, int32_t& top) = 0;
 };
 
+struct TSelectionRow;
+
 class TDimDialog : public TDimState {
    public:
     explicit TDimDialog(TDimWindow* window, TDimKind kind = TDimKind::Horizontal, TDimSwitches switches = {});
@@ -44,6 +46,8 @@ class TDimDialog : public TDimState {
     bool PaneOpen = false;                  // the preview pane: as the last run left it, then as the window has it
     bool Confirmed = false;                 // OK was pressed and its checks passed
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
+    // With /s, the row the user's selection gives, taken from JG once when shown; else nullptr.
+    std::unique_ptr<const TSelectionRow> Selection;
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
     // host's file, the settings and hdim.pre; the window then moves itself to Left, Top.

@@ -270,7 +270,7 @@ void TDimDialogWin::OnSettingChanged(int id, int code) {
 
 void TDimDialogWin::RedrawPreview() {
     StateFromControls();
-    ShowPreview(Pane, Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind));
+    ShowPreview(Pane, Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind, Dialog.Selection.get()));
 }
 
 void TDimDialogWin::OnCreate() {

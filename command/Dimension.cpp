@@ -28,6 +28,7 @@ const char16_t* RefusalMessage(TBuildResult result) {
         case TBuildResult::ZeroLength: return kZeroLengthMessage;
         case TBuildResult::TooLarge: return kTooLargeMessage;
         case TBuildResult::MissingPoints: return kMissingPointsMessage;
+        case TBuildResult::FewPositions: return kFewPositionsMessage;
     }
     return nullptr;
 }

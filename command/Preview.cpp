@@ -60,7 +60,8 @@ TPreviewDetail DetailOf(const TJGdata& host, const TDimSnapshot& s, TDimKind kin
 
 }  // namespace
 
-TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
+TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind,
+                             const TSelectionRow* selection) {
     TPreview p;
     const TCheckResult check = CheckSettings(settings, kind);
     if (!check.ok) {
@@ -75,7 +76,8 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     Scratch.DataInit();
     CopyHostState(host, Scratch);
     Scratch.S_Init();
-    const TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
+    TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
+    snapshot.Selection = selection;
     const TBuildResult built = BuildDimension(Scratch, snapshot, kind);
     if (built != TBuildResult::Drawn) {
         p.Message = RefusalMessage(built);
@@ -102,13 +104,16 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     return p;
 }
 
-TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind) {
-    return TPreviewMaker().Make(settings, host, kind);
+TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind, const TSelectionRow* selection) {
+    return TPreviewMaker().Make(settings, host, kind, selection);
 }
 
-TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind) {
+TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind,
+                          const TSelectionRow* selection) {
     TJGdata scratch;
     CopyHostState(host, scratch);
     scratch.S_Init();
-    return BuildDimension(scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
+    TDimSnapshot s = TakeDimSnapshot(settings, CurrentScale(host));
+    s.Selection = selection;
+    return BuildDimension(scratch, s, kind);
 }

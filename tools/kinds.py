@@ -47,12 +47,17 @@ def batches():
 
 def bat_lines(b, r):
     """The host asks for each numbered prompt's point ("%d" shows its number); "#99#" then
-    keeps asking with the last prompt, for the points after it, until the user ends the row."""
+    keeps asking with the last prompt, for the points after it, until the user ends the row.
+    With "select" the host first has the user select a range (#h2: what lies inside and the
+    lines crossing its edge) with that prompt (#hc), in every layer group (#g1), and sends no
+    blocks, curves, dimensions or solids (#ht10..#ht40); "switches" end the exe line."""
     lines = [f"REM {b['description']}", "@echo off", "REM #jww", "REM #cd"]
+    if "select" in b:
+        lines += ["REM #h2", f"REM #hc {b['select']}", "REM #g1"] + [f"REM #ht{k}0" for k in range(1, 5)]
     lines += [f"REM #{n}%d {prompt}" for n, prompt in enumerate(b["prompts"], 1)]
     if b["continued"]:
         lines.append("REM #99#")
-    return lines + ["REM #e", f"{r['exe']}.exe"]
+    return lines + ["REM #e", f"{r['exe']}.exe" + (f" {b['switches']}" if "switches" in b else "")]
 
 
 def full_width(n):

@@ -67,8 +67,17 @@ TEST(KindTable, EveryRowCompleteAndConsistent) {
             EXPECT_TRUE(batchFiles.insert(file).second) << "batch file name used twice";
             EXPECT_TRUE(InHostCodePage(file) && InHostCodePage(b.Description));
             // One prompt for each point the command reads; a continued row adds the prompt
-            // the host repeats for every further point.
-            EXPECT_EQ(b.Prompts.size(), static_cast<size_t>(row.Points + (b.Continued ? 1 : 0)));
+            // the host repeats for every further point. A row from a selection reads point 1
+            // alone, where the row goes, and needs /s on the exe line to measure the selection.
+            if (b.Select) {
+                EXPECT_TRUE(row.Selection) << "a selection for a kind without a selection form";
+                EXPECT_TRUE(b.Select[0] != 0 && InHostCodePage(b.Select));
+                EXPECT_EQ(std::u16string(b.Switches ? b.Switches : u""), u"/s");
+                EXPECT_EQ(b.Prompts.size(), 1u);
+                EXPECT_FALSE(b.Continued);
+            } else {
+                EXPECT_EQ(b.Prompts.size(), static_cast<size_t>(row.Points + (b.Continued ? 1 : 0)));
+            }
             EXPECT_TRUE(!b.Continued || row.Chain) << "further points for a kind that reads none";
             for (const char16_t* prompt : b.Prompts) EXPECT_TRUE(prompt[0] != 0 && InHostCodePage(prompt));
         }

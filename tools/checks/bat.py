@@ -3,7 +3,12 @@
 # followed by the prompt: the host shows "No.N" and the prompt), "REM #99#" alone after
 # them for a continued row (the host then asks for further points with the last prompt
 # until the user ends the row, at point 99 at the latest), then its exe called directly so
-# that Jw_cad waits for it.
+# that Jw_cad waits for it, with the row's switches ("hdim.exe /s").
+# A batch file that has the user select first ("select" in its row): "REM #h2" (the range
+# and the lines crossing its edge), "REM #hc" and the prompt shown while selecting, right
+# after #h2, "REM #g1" (every layer group) right after #hc, "REM #ht10" to "REM #ht40" (no
+# blocks, curves, dimensions or solids sent), before the numbered prompts. The host takes a
+# directive only where its "#" stands within the first ten bytes of the line.
 # Usage: python3 tools/checks/bat.py BAT
 import os, re, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -24,11 +29,24 @@ assert m and m.group(1) == batch["description"], f"first line {lines[0]!r}, want
 assert lines[1] == "@echo off", f"second line {lines[1]!r}"
 directives = [l for l in lines if l.startswith("REM #")]
 prompts = batch["prompts"]
-want = ["REM #jww", "REM #cd"] + [f"REM #{n}%d {p}" for n, p in enumerate(prompts, 1)]
+want = ["REM #jww", "REM #cd"]
+if "select" in batch:
+    want += ["REM #h2", f"REM #hc {batch['select']}", "REM #g1", "REM #ht10", "REM #ht20", "REM #ht30", "REM #ht40"]
+want += [f"REM #{n}%d {p}" for n, p in enumerate(prompts, 1)]
 want += ["REM #99#"] if batch["continued"] else []
 want += ["REM #e"]
 assert directives == want, f"directives {directives}, want {want}"
 assert lines[2:2 + len(directives)] == directives, "directives not together after @echo off"
+for d in directives:
+    assert d.encode("cp932").index(b"#") < 10, f"{d!r}: the host reads no directive past the tenth byte"
+keys = [d[5:].split(" ")[0] for d in directives]
+for i, k in enumerate(keys):
+    if k == "hc":
+        assert i > 0 and re.fullmatch(r"h[0-4]", keys[i - 1]), "#hc not right after #h0..#h4"
+    if k == "g1":
+        assert i > 0 and re.fullmatch(r"h[0-4]|hc", keys[i - 1]), "#g1 not right after #h0..#h4 or #hc"
 rest = [l for l in lines[2 + len(directives):] if l.strip()]
-assert rest == [f"{row['exe']}.exe"], f"after the directives {rest}"
-print(f"{lines[0]}, {len(prompts)} point directives{', continued to 99' if batch['continued'] else ''}")
+exe_line = f"{row['exe']}.exe" + (f" {batch['switches']}" if "switches" in batch else "")
+assert rest == [exe_line], f"after the directives {rest}, want {exe_line}"
+print(f"{lines[0]}, {len(prompts)} point directives{', continued to 99' if batch['continued'] else ''}"
+      f"{', a range selection first' if 'select' in batch else ''}, {exe_line}")

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TJGdata;
+struct TDrawList;
 
 // ---- prepare: the host's exchange file ----
 
@@ -47,6 +48,9 @@ struct THostState {
     int32_t PointN = 0;
     bool Utf8 = false;  // UTF-8 with the byte-order mark instead of the ANSI code page
     TPreOptions Pre;
+    // The entities the user selected, as the host writes them after its "#" line, in order:
+    // " X1 Y1 X2 Y2" a line (led by a blank), "ci X Y R" a circle, "pt X Y" a point, ...
+    std::vector<std::u16string> Selected;
 };
 
 // The host numbers its indicated points 1 to 99.
@@ -68,8 +72,9 @@ std::string PreFileBytes(const TPreOptions& pre);
 // ---- render: the answer drawn as the host would ----
 
 struct TRenderOptions {
-    int32_t LongSidePx = 1600;   // size of the picture's longer side
-    bool MarkIndicated = false;  // mark the indicated points read from the host's file
+    int32_t LongSidePx = 1600;             // size of the picture's longer side
+    bool MarkIndicated = false;            // mark the indicated points read from the host's file
+    const TDrawList* Selection = nullptr;  // the host's selected entities, drawn faintly behind
 };
 
 // Draws the entities jg holds from index firstEnt of its entity index on. The
@@ -90,9 +95,11 @@ TFileState SnapshotFile(const std::u16string& path);
 // "unchanged", "rewritten with N lines", "created with N lines", "missing".
 std::string DescribeChange(const TFileState& before, const TFileState& after);
 
-// Starts DIR/NAME (a command's exe, hdim.exe unless named) and waits for it; writes what it did to
-// log. Returns the program's exit code, or -1 when it could not be started or did not end.
-int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log);
+// Starts DIR/NAME (a command's exe, hdim.exe unless named) with the switches of its batch
+// file's exe line ("/s") and waits for it; writes what it did to log. Returns the program's
+// exit code, or -1 when it could not be started or did not end.
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log,
+                      const std::vector<std::u16string>& switches = {});
 
 // ---- the verbs (args are those after the verb); exit codes of the tool ----
 int32_t CmdPrepare(const std::vector<std::u16string>& args);

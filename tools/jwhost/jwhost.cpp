@@ -1,7 +1,7 @@
 // jwhost: plays the host's part for the horizontal dimension command.
 //   jwhost prepare DIR [--p1 X,Y --p2 X,Y ... --points N]   write DIR/JWC_TEMP.TXT as the host does
 //                      [--pane --overall-row DIST --raise-narrow]  and the command's NAME.pre
-//   jwhost run DIR [--exe NAME] [--ok | --cancel]          start DIR/hdim.exe (or NAME) and report its files
+//   jwhost run DIR [--exe NAME] [--switch S] [--ok | --cancel]   start DIR/hdim.exe (or NAME) and report its files
 //   jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE]   draw the answer
 #include "JwHost.h"
 #include "MyFunc.h"
@@ -13,20 +13,24 @@ static const char kUsage[] =
     "                 [--layer L] [--color C] [--ltype T] [--width W | --no-width] [--font NAME]\n"
     "                 [--sheet A0..A4 | --sheet W,H] [--drawing NAME]\n"
     "                 [--pane] [--overall-row DIST] [--raise-narrow] [--exe NAME]\n"
+    "                 [--line X1,Y1,X2,Y2 ...] [--circle X,Y,R ...] [--point X,Y ...] [--select FILE]\n"
     "      writes DIR/JWC_TEMP.TXT as the host writes it before starting a command\n"
     "      (defaults: an A3 sheet at 1:100, points (0,0) (3640,0) (1820,1500), text type 3, ANSI code page);\n"
     "      the host sends indicated points 1 to N (1..99; --points N, else 3 or the highest --pN given):\n"
     "      --points 2 for a command that reads two points; points above 3 have no default;\n"
     "      --pane, --overall-row DIST (paper mm, as typed), --raise-narrow: also DIR/NAME.pre (hdim.pre\n"
     "      unless --exe NAME) as a user's earlier run left it: the preview pane open, the overall row on,\n"
-    "      raised narrow texts on\n"
-    "  jwhost run DIR [--exe NAME] [--ok | --cancel]\n"
+    "      raised narrow texts on;\n"
+    "      --line, --circle, --point (each as often as wanted, in order) and --select FILE (entity lines as\n"
+    "      the host writes them): the entities the user selected, after the header's \"#\" line\n"
+    "  jwhost run DIR [--exe NAME] [--switch S ...] [--ok | --cancel]\n"
     "      starts DIR/hdim.exe, or DIR/NAME (another command), under Wine on Linux; without --ok or --cancel\n"
-    "      the dialog is shown to the user when there is a display; reports what became of JWC_TEMP.TXT\n"
+    "      the dialog is shown to the user when there is a display; --switch adds S to the exe line (/s: a\n"
+    "      row from the selection); reports what became of JWC_TEMP.TXT\n"
     "      and the command's settings file (hdim.dat, ...)\n"
     "  jwhost render FILE -o OUT.svg [--png OUT.png] [--input HOSTFILE] [--size PX]\n"
     "      draws the command lines of FILE as the host would; --input reads the host's file first\n"
-    "      (its scales and text types) and marks its indicated points\n";
+    "      (its scales and text types), marks its indicated points and draws its selected entities faintly\n";
 
 int main(int argc, char** argv) {
     std::vector<std::u16string> args = ProgramArgs(argc, argv);

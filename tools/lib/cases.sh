@@ -6,7 +6,8 @@
 # cases_begin NAME BUILD_DIR    e2e_begin NAME; $build, $hdim (the command's exe) and
 #                               $probe (tools/dlgprobe.exe) from the Windows build
 # new_case NAME FOLDER [ARGS]   end the case before, start this one (ARGS to host_file)
-# launch [SECONDS]              start the exe in the case's folder, wait for the dialog
+# launch [SECONDS]              start the exe in the case's folder (with $exe_switches on its
+#                               command line, as a batch file's exe line has them), wait for the dialog
 # finish [SECONDS]              wait for the program to end by itself with exit code 0
 # host_text_types               the host's text types, as every case's file begins
 # load_list                     read the live controls (dlgprobe list) once for ctl; N[ID] is
@@ -45,7 +46,7 @@ new_case() {  # name folder [host_file arguments]
 
 launch() {  # [seconds to wait for the dialog]
   local started=$SECONDS
-  (cd "$dir" && exec timeout "$case_time_limit" wine "$(basename "$hdim")") &
+  (cd "$dir" && exec timeout "$case_time_limit" wine "$(basename "$hdim")" ${exe_switches:-}) &
   pid=$!
   P wait "${1:-30}" >/dev/null || fail "the dialog did not open"
   opened_after=$((SECONDS - started))
