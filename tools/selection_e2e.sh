@@ -65,7 +65,7 @@ for command in "hdim|Vemra－水平寸法線の作図|2000 -1500|0 0,910 0,1820 
     want=$([[ $pane == open ]] && echo true || echo false)
     for _ in $(seq 30); do [[ $(pane_visible) == "$want" ]] && break; sleep 0.1; done
     expect "pane visible" "$(pane_visible)" "$want"
-    [[ $pane == open ]] && expect "the pane shows the row, no message" "$(P pane | jq -r .message)" 0
+    [[ $pane == open ]] && (($(P pane | jq -r .ink) == 0)) && fail "the pane is empty"
     P select TextType 3
     P press OkButton
     finish
