@@ -19,64 +19,72 @@
 
 namespace {
 
+// A candidate and where it stands in the order: its key, then the order read (the sort's
+// tie-break, which makes it stable without a second buffer).
 struct TCandidate {
     TPt Q;
     double Key = 0;
+    size_t Read = 0;
 };
 
-// The selected entities' points, in the order the host's file gave the entities.
-std::vector<TPt> Candidates(const TJGdata& jg) {
-    std::vector<TPt> points;
-    points.reserve(static_cast<size_t>(2 * jg.EntLineN + jg.EntCircN + jg.EntPntN));
+// The selected entities' points, in the order the host's file gave the entities; false
+// when one holds a coordinate that is no number, which would leave the order undefined.
+bool Candidates(const TJGdata& jg, double c, double s, std::vector<TCandidate>& out) {
+    out.reserve(static_cast<size_t>(2 * jg.EntLineN + jg.EntCircN + jg.EntPntN));
+    auto add = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        out.push_back({TPt{x, y}, x * c + y * s, out.size()});
+        return true;
+    };
     for (int32_t i = 0; i < jg.EntN; ++i) {
         const TJwwEntNo& e = jg.EntNo[static_cast<size_t>(i)];
         const size_t no = static_cast<size_t>(e.no);
+        bool ok = true;
         switch (e.yn) {
             case kEntLine: {
                 const TJwwEntLine& l = jg.EntLine[no];
-                points.push_back({l.x1, l.y1});
-                points.push_back({l.x2, l.y2});
+                ok = add(l.x1, l.y1) && add(l.x2, l.y2);
                 break;
             }
-            case kEntCircle: points.push_back({jg.EntCirc[no].cx, jg.EntCirc[no].cy}); break;
-            case kEntPnt: points.push_back({jg.EntPnt[no].px, jg.EntPnt[no].py}); break;
+            case kEntCircle: ok = add(jg.EntCirc[no].cx, jg.EntCirc[no].cy); break;
+            case kEntPnt: ok = add(jg.EntPnt[no].px, jg.EntPnt[no].py); break;
             default: break;
         }
+        if (!ok) return false;
     }
-    return points;
+    return true;
 }
 
-// The foot of q on the line through p in direction theta, turned as the chain turns it.
-TPt FootOn(TPt q, TPt p, double theta) {
-    const TPt r = Rotate(p, q, -theta);
-    return Rotate(TPt{q.x, r.y}, q, theta);
+// The foot of q on the line through p, turned as the chain turns it (back by theta about q,
+// then forth): the turns' sines and cosines are worked out once for the whole selection.
+TPt FootOn(TPt q, TPt p, const TRotation& back, const TRotation& forth) {
+    TPt r, a;
+    RotatePoint(p.x, p.y, q.x, q.y, back, r.x, r.y);
+    RotatePoint(q.x, r.y, q.x, q.y, forth, a.x, a.y);
+    return a;
 }
 
 }  // namespace
 
 TSelectionRow SelectionRowOf(const TJGdata& jg, TPt p, double theta) {
     TSelectionRow row;
-    const std::vector<TPt> points = Candidates(jg);
     const double c = PortableCos(Rad(theta)), s = PortableSin(Rad(theta));
     std::vector<TCandidate> sorted;
-    sorted.reserve(points.size());
-    for (const TPt& q : points) {
-        // A coordinate that is no number would leave the order undefined.
-        if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
-            row.Finite = false;
-            return row;
-        }
-        sorted.push_back({q, q.x * c + q.y * s});
+    if (!Candidates(jg, c, s, sorted)) {
+        row.Finite = false;
+        return row;
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TCandidate& a, const TCandidate& b) { return a.Key < b.Key; });
+    std::sort(sorted.begin(), sorted.end(), [](const TCandidate& a, const TCandidate& b) {
+        return a.Key < b.Key || (a.Key == b.Key && a.Read < b.Read);
+    });
+    const TRotation back = RotationOf(-theta), forth = RotationOf(theta);
 
     const double across = p.y * c - p.x * s;  // the dimension line's distance from the origin
     TPt firstFoot{}, best{};
     double bestOff = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const TPt q = sorted[i].Q;
-        const TPt foot = FootOn(q, p, theta);
+        const TPt foot = FootOn(q, p, back, forth);
         const double off = std::fabs((q.y * c - q.x * s) - across);
         if (i > 0 && std::fabs(PointDistance(foot.x, foot.y, firstFoot.x, firstFoot.y)) < kEps) {
             if (off < bestOff) {

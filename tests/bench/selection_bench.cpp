@@ -70,9 +70,23 @@ void BM_ReadAndBuildRow(benchmark::State& state) {
     }
 }
 
+// The same read and the selection's points alone (candidates, order, positions), without
+// the chain's commands: where a row of many positions spends its time.
+void BM_ReadAndChooseRow(benchmark::State& state) {
+    TBenchFile file(state.range(0));
+    for (auto _ : state) {
+        TJGdata jg;
+        jg.OpenTempFile(file.Path);
+        const TSelectionRow row =
+            SelectionRowOf(jg, TPt{jg.IPoints[1].x, jg.IPoints[1].y}, MeasuredDirection(TDimKind::Horizontal, jg));
+        benchmark::DoNotOptimize(row.Points.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndBuildRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndChooseRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
