@@ -4,7 +4,8 @@
 # A row that lacks a field, or names something the C++ does not know, stops the configure
 # step with the row's name, so that a half-written row never builds.
 
-set(hdim_kind_fields kind exe caption geometry direction measure textKind points chain required dialog batch summary)
+set(hdim_kind_fields kind exe caption geometry direction measure textKind points chain required selection dialog batch
+    summary)
 
 function(hdim_kind_get out json)
   string(JSON value ERROR_VARIABLE error GET "${json}" ${ARGN})
@@ -12,6 +13,17 @@ function(hdim_kind_get out json)
     message(FATAL_ERROR "command/kinds.json: ${ARGN}: ${error}")
   endif()
   set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# An optional text of a batch file ("select", "switches") as a literal, nullptr when absent.
+function(hdim_kind_optional_literal out json key where)
+  string(JSON value ERROR_VARIABLE missing GET "${json}" ${key})
+  if(missing)
+    set(${out} "nullptr" PARENT_SCOPE)
+  else()
+    hdim_kind_literal(literal "${value}" "${where}.${key}")
+    set(${out} "${literal}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # A C++ UTF-16 literal; the table's texts are plain, so nothing needs escaping.
@@ -121,26 +133,30 @@ function(hdim_read_kinds json_file out_dir)
         hdim_kind_array(pick_array defs "const char16_t* const" k${kind}Picks${j} "${items}")
         hdim_kind_literal(file "${file}" "${exe}.batch.${j}.file")
         hdim_kind_literal(description "${description}" "${exe}.batch.${j}.description")
+        hdim_kind_optional_literal(select "${one}" select "${exe}.batch.${j}")
+        hdim_kind_optional_literal(switches "${one}" switches "${exe}.batch.${j}")
         if(continued)
           set(continued true)
         else()
           set(continued false)
         endif()
-        string(APPEND batches "{${file}, ${description}, ${prompt_array}, ${continued}, ${pick_array}}, ")
+        string(APPEND batches "{${file}, ${description}, ${prompt_array}, ${continued}, ${pick_array}, ${select}, ${switches}}, ")
       endforeach()
     endif()
     hdim_kind_array(batches defs TKindBatch k${kind}Batches "${batches}")
 
     hdim_kind_literal(exe_literal "${exe}" "${exe}.exe")
     hdim_kind_literal(caption "${caption}" "${exe}.caption")
-    if(chain)
-      set(chain true)
-    else()
-      set(chain false)
-    endif()
+    foreach(flag chain selection)
+      if(${flag})
+        set(${flag} true)
+      else()
+        set(${flag} false)
+      endif()
+    endforeach()
     string(APPEND rows "    {TDimKind::${kind}, ${exe_literal}, ${caption}, TDimGeometry::${geometry}, "
                        "TDimDirection::${direction}, TDimMeasure::${measure}, ${textKind}, ${points}, ${chain}, "
-                       "${required}, ${captions}, ${disabled}, ${first_run}, ${batches}},\n")
+                       "${required}, ${selection}, ${captions}, ${disabled}, ${first_run}, ${batches}},\n")
   endforeach()
 
   set(header "// Written by CMake from command/kinds.json: edit the table, not this file.\n")

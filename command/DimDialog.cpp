@@ -11,6 +11,7 @@
 #include "MyFunc.h"
 #include "Preview.h"
 #include "TooLargeField.h"
+#include "SelectionRow.h"
 
 // A radius or diameter starts with the host's own sign before its value.
 TDimDialog::TDimDialog(TDimWindow* window, TDimKind kind, TDimSwitches switches)
@@ -30,6 +31,12 @@ void TDimDialog::Show(const std::u16string& exePath) {
     JG = std::make_unique<TJGdata>();
     JG->OpenTempFile(ExchangeFilePath());
     JG->S_Init();
+    // The selection stays as the host sent it while the dialog is open: its row is worked
+    // out once, not on every redraw of the pane.
+    Selection.reset();
+    if (Switches.Selection && KindRow(Kind).Selection)
+        Selection = std::make_unique<const TSelectionRow>(
+            SelectionRowOf(*JG, IndicatedPoint(*JG, 1), MeasuredDirection(Kind, *JG)));
     FillTextTypes();
     OwnSettings = ReadKindSettings(SettingsFile, Kind, *this);
     PreRead = ReadPreText(PreFile);
@@ -64,6 +71,7 @@ void TDimDialog::Close() {
     const bool wasOpen = ApplyPreText(PreRead, asRead);
     const TDimState& options = Confirmed ? static_cast<const TDimState&>(*this) : asRead;
     if (PreText(PaneOpen, options) != PreText(wasOpen, asRead)) WritePreFile(PreFile, PaneOpen, options);
+    Selection.reset();
     JG.reset();
 }
 
@@ -111,11 +119,11 @@ void TDimDialog::OkClick() {
     // written or saved, so that the next run does not fail the same way. The pane shows
     // the same refusal. The other refusals close the dialog, as OK's work shows them.
     // The focus goes to the field whose value made it too large, when one did.
-    if (JG && TryDimension(*this, *JG, Kind) == TBuildResult::TooLarge) {
+    if (JG && TryDimension(*this, *JG, Kind, Selection.get()) == TBuildResult::TooLarge) {
         TControlId field{};
         if (!Tell(kTooLargeMessage, true))
             Window->RequestClose();
-        else if (Window && TooLargeField(*this, *JG, Kind, field))
+        else if (Window && TooLargeField(*this, *JG, Kind, Selection.get(), field))
             Window->FocusControl(field);
         return;
     }
@@ -131,7 +139,8 @@ void TDimDialog::CancelClick() {
 bool TDimDialog::RunOk() {
     if (!JG) return false;
     TJGdata& jg = *JG;
-    const TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
+    TDimSnapshot s = TakeDimSnapshot(*this, CurrentScale(jg));
+    s.Selection = Selection.get();
     const TBuildResult built = BuildDimension(jg, s, Kind, [this] { ShowStatus(u"処理中です"); });
     if (built != TBuildResult::Drawn) {
         // The exchange file stays as the host wrote it.

@@ -31,6 +31,8 @@ class TDimWindow {
     virtual void GetPosition(int32_t& left, int32_t& top) = 0;
 };
 
+struct TSelectionRow;
+
 class TDimDialog : public TDimState {
    public:
     explicit TDimDialog(TDimWindow* window, TDimKind kind = TDimKind::Horizontal, TDimSwitches switches = {});
@@ -45,6 +47,8 @@ class TDimDialog : public TDimState {
     bool Confirmed = false;                 // OK was pressed and its checks passed
     bool OwnSettings = false;               // Show read a whole settings file of this command's own
     std::unique_ptr<TJGdata> JG;            // the host's file, from Show to Close
+    // With /s, the row the user's selection gives, taken from JG once when shown; else nullptr.
+    std::unique_ptr<const TSelectionRow> Selection;
 
     // exePath: the running executable's full path (ExePath() in the program). Reads the
     // host's file, the settings (ReadKindSettings: on a first run a sibling's style) and

@@ -308,7 +308,7 @@ void TDimDialogWin::OnSettingChanged(int id, int code) {
 
 void TDimDialogWin::RedrawPreview() {
     StateFromControls();
-    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind);
+    TPreview preview = Previewer.Make(Dialog, Dialog.JG.get(), Dialog.Kind, Dialog.Selection.get());
     SizePane(preview, false);
     ShowPreview(Pane, std::move(preview));
 }

@@ -38,7 +38,9 @@ struct TKindControlText {
 };
 
 // A batch file that starts the command: the host asks for each prompt's point in turn,
-// then, when continued, for further points with the last prompt, up to point 99.
+// then, when continued, for further points with the last prompt, up to point 99. With
+// Select, the host first has the user select a range (showing that prompt) and sends the
+// selected entities.
 struct TKindBatch {
     const char16_t* File;
     const char16_t* Description;
@@ -47,6 +49,8 @@ struct TKindBatch {
     // Beside each prompt: u"ci" the user picks a circle or arc, u"ln" a line, u"" indicates a
     // point; none given: every prompt a point.
     std::span<const char16_t* const> Picks;
+    const char16_t* Select;    // the prompt while selecting; nullptr: no selection
+    const char16_t* Switches;  // added to the exe line ("/s"); nullptr: none
 };
 
 struct TDimKindRow {
@@ -60,6 +64,7 @@ struct TDimKindRow {
     int32_t Points;    // indicated points read; with Chain, points 4 to 99 continue the row
     bool Chain;
     int32_t Required;  // the first points the host must have sent
+    bool Selection;    // a form that measures the selected entities (the exe line's /s)
     std::span<const TKindControlText> Captions;
     std::span<const TControlId> Disabled;
     std::span<const TKindControlText> FirstRun;

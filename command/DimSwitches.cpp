@@ -28,3 +28,9 @@ TDimSwitches ParseSwitches(std::span<const std::u16string> args) {
 std::u16string UnknownSwitchMessage(const std::u16string& arg) {
     return u"「" + arg + u"」は使えないスイッチですので作図出来ません";
 }
+
+std::u16string SwitchesRefusal(const TDimSwitches& switches, TDimKind kind) {
+    if (!switches.Unknown.empty()) return UnknownSwitchMessage(switches.Unknown);
+    if (switches.Selection && !KindRow(kind).Selection) return kNoSelectionFormMessage;
+    return {};
+}

@@ -32,6 +32,7 @@ const char16_t* RefusalMessage(TBuildResult result) {
         case TBuildResult::Ellipse: return kEllipseMessage;
         case TBuildResult::NotAnArc: return kNotAnArcMessage;
         case TBuildResult::ParallelLines: return kParallelLinesMessage;
+        case TBuildResult::FewPositions: return kFewPositionsMessage;
     }
     return nullptr;
 }

@@ -11,6 +11,8 @@
 #include "JwwGaibu.h"
 #include "JwwGaibuDraw.h"
 
+struct TSelectionRow;
+
 // The settings, read once when the construction starts, by the names of TDimState. The
 // five distances are already multiplied by the current layer group's scale (drawing units).
 struct TDimSnapshot {
@@ -26,6 +28,9 @@ struct TDimSnapshot {
     bool OverallRow = false;        // a chain's overall dimension in a row of its own
     double OverallDistance = 0;     // that row's distance from the chain's
     bool RaiseNarrowTexts = false;  // value texts longer than their span's room raised into rows
+    // The exe line's /s: the row's points from the user's selection (SelectionRow.h), point 1
+    // placing the row; nullptr: the indicated points.
+    const TSelectionRow* Selection = nullptr;
 };
 
 // The text type the value is written with: number 0 (free) or 1..10, sizes in paper mm.
@@ -44,7 +49,8 @@ enum class TBuildResult {
     MissingPoints,  // the host did not send the points the kind needs
     Ellipse,        // the picked circle or arc is an ellipse's
     NotAnArc,       // an arc was to be picked, and a whole circle was
-    ParallelLines   // the two picked lines never meet
+    ParallelLines,  // the two picked lines never meet
+    FewPositions    // the selection gives fewer than two positions to measure
 };
 
 // The message the dialog shows instead of drawing; nullptr for Drawn.
@@ -55,6 +61,7 @@ inline const char16_t* const kMissingPointsMessage = u"指示点が足りませ�
 inline const char16_t* const kEllipseMessage = u"楕円には作図出来ません";
 inline const char16_t* const kNotAnArcMessage = u"円弧ではありませんので作図出来ません";
 inline const char16_t* const kParallelLinesMessage = u"２本の線が平行ですので作図出来ません";
+inline const char16_t* const kFewPositionsMessage = u"選択した図形に寸法を測る点が２つ以上ありませんので作図出来ません";
 
 // Drawing units per paper millimetre in the host's current layer group.
 double CurrentScale(const TJGdata& jg);

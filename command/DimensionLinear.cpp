@@ -2,6 +2,8 @@
 // through point 3, one span, or a chain of spans along the same line.
 //   point 1, point 2, points 4 to 99   the measured points, in number order
 //   point 3                            a point on the dimension line
+// A row from the user's selection (the exe line's /s) measures the points the selection
+// gives (SelectionRow.h), its dimension line through point 1.
 // The dimension line runs in the kind's measured direction θ; everything after θ is the
 // same for every linear kind. Two options of the user's shape the row:
 //   raised narrow texts   a value text longer than the room between its span's end marks
@@ -18,6 +20,7 @@
 #include "JwwGaibuMarker.h"
 #include "MyFunc.h"
 #include "NarrowTexts.h"
+#include "SelectionRow.h"
 
 namespace {
 
@@ -72,8 +75,13 @@ std::vector<TFoot> KeptFeet(const std::vector<TPt>& points, TPt p3, double theta
     return kept;
 }
 
+// The point the dimension line runs through.
+TPt LinePoint(const TJGdata& jg, const TDimSnapshot& s) { return IndicatedPoint(jg, s.Selection ? 1 : 3); }
+
 std::vector<TFoot> FeetOf(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
-    return KeptFeet(MeasuredPoints(jg), IndicatedPoint(jg, 3), MeasuredDirection(kind, jg), s, kind);
+    const double theta = MeasuredDirection(kind, jg);
+    if (s.Selection) return KeptFeet(s.Selection->Points, LinePoint(jg, s), theta, s, kind);
+    return KeptFeet(MeasuredPoints(jg), LinePoint(jg, s), theta, s, kind);
 }
 
 // The kept points the overall row spans: those whose feet lie furthest back and furthest on
@@ -147,7 +155,7 @@ TLinearRow PlanRow(const TJGdata& jg, const TDimSnapshot& s, TDimKind kind) {
     row.Feet = FeetOf(jg, s, kind);
     if (row.Feet.empty()) return row;
     row.Extensions = row.Feet;
-    const TPt p3 = IndicatedPoint(jg, 3);
+    const TPt p3 = LinePoint(jg, s);
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const double marks = EndExtent(s.StartMark, s, scale) + EndExtent(s.EndMark, s, scale);
     const double outside = OutsideOf(row.Feet, p3, theta);
@@ -191,11 +199,15 @@ void WriteLinear(TDimWriter& w, const TLinearRow& row, double theta, const TDimS
 
 }  // namespace
 
+// A row from the selection needs point 1, which places it, and no other; it has no limit
+// of 99 points.
 TBuildResult BuildLinear(TJGdata& jg, const TDimSnapshot& s, TDimKind kind,
                          const std::function<void()>& beforeCommands) {
-    if (ChainLacksPoints(jg, MeasuredPoints(jg).size())) return TBuildResult::MissingPoints;
+    if (s.Selection ? !Supplied(jg, 1) : ChainLacksPoints(jg, MeasuredPoints(jg).size()))
+        return TBuildResult::MissingPoints;
+    if (s.Selection && !s.Selection->Finite) return TBuildResult::TooLarge;
     const TLinearRow row = PlanRow(jg, s, kind);
-    if (row.Feet.empty()) return TBuildResult::ZeroLength;
+    if (row.Feet.empty()) return s.Selection ? TBuildResult::FewPositions : TBuildResult::ZeroLength;
     const double theta = MeasuredDirection(kind, jg), scale = CurrentScale(jg);
     const int32_t textKind = KindRow(kind).TextKind;
     return Emit(jg, beforeCommands, [&](TDimWriter& w) { WriteLinear(w, row, theta, s, scale, textKind); });

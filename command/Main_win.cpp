@@ -77,9 +77,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     EnablePerMonitorDpi();
     const std::vector<std::u16string> args = CommandArguments();
     const TDimSwitches switches = ParseSwitches(args);
-    if (!switches.Unknown.empty()) {
-        const std::u16string text = UnknownSwitchMessage(switches.Unknown);
-        MessageBoxW(nullptr, W(text), W(AppTitle(kKind)), MB_OK);
+    const std::u16string refusal = SwitchesRefusal(switches, kKind);
+    if (!refusal.empty()) {
+        MessageBoxW(nullptr, W(refusal), W(AppTitle(kKind)), MB_OK);
         return 0;
     }
     if (AnsweredQuickly(switches)) return 0;

@@ -35,7 +35,8 @@ TBuildResult ScratchOf(const TJGdata& host, TDimKind kind, TJGdata& scratch, TPi
 
 }  // namespace
 
-TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind) {
+TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData, TDimKind kind,
+                             const TSelectionRow* selection) {
     TPreview p;
     const TCheckResult check = CheckSettings(settings, kind);
     if (!check.ok) {
@@ -50,7 +51,8 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     Scratch.DataInit();
     TPickedPoints picked;
     TBuildResult built = ScratchOf(host, kind, Scratch, picked);
-    const TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
+    TDimSnapshot snapshot = TakeDimSnapshot(settings, CurrentScale(host));
+    snapshot.Selection = selection;
     if (built == TBuildResult::Drawn) built = BuildDimension(Scratch, snapshot, kind);
     if (built != TBuildResult::Drawn) {
         p.Message = RefusalMessage(built);
@@ -80,14 +82,17 @@ TPreview TPreviewMaker::Make(const TDimState& settings, const TJGdata* hostData,
     return p;
 }
 
-TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind) {
-    return TPreviewMaker().Make(settings, host, kind);
+TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind, const TSelectionRow* selection) {
+    return TPreviewMaker().Make(settings, host, kind, selection);
 }
 
-TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind) {
+TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind,
+                          const TSelectionRow* selection) {
     TJGdata scratch;
     TPickedPoints picked;
     const TBuildResult resolved = ScratchOf(host, kind, scratch, picked);
     if (resolved != TBuildResult::Drawn) return resolved;
-    return BuildDimension(scratch, TakeDimSnapshot(settings, CurrentScale(host)), kind);
+    TDimSnapshot s = TakeDimSnapshot(settings, CurrentScale(host));
+    s.Selection = selection;
+    return BuildDimension(scratch, s, kind);
 }

@@ -27,7 +27,9 @@ struct TPreview {
 // redraw to the next, so that a keystroke costs no fresh memory.
 class TPreviewMaker {
    public:
-    TPreview Make(const TDimState& settings, const TJGdata* host, TDimKind kind);
+    // selection: the row the user's selection gives (the exe line's /s), else nullptr.
+    TPreview Make(const TDimState& settings, const TJGdata* host, TDimKind kind,
+                  const TSelectionRow* selection = nullptr);
 
    private:
     TJGdata Scratch;  // the construction's command buffer
@@ -35,8 +37,10 @@ class TPreviewMaker {
 };
 
 // A one-off TPreviewMaker.
-TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind);
+TPreview MakePreview(const TDimState& settings, const TJGdata* host, TDimKind kind,
+                     const TSelectionRow* selection = nullptr);
 
 // OK's construction on the dialog's current settings, tried into a scratch copy of the
 // host's data: what OK's work would come to, with nothing shown and nothing written.
-TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind);
+TBuildResult TryDimension(const TDimState& settings, const TJGdata& host, TDimKind kind,
+                          const TSelectionRow* selection = nullptr);

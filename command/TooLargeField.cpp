@@ -26,11 +26,14 @@ std::vector<const TControlDef*> Suspects(const TDimState& settings, const TDimSt
 
 }  // namespace
 
-bool TooLargeField(const TDimState& settings, const TJGdata& host, TDimKind kind, TControlId& field) {
+bool TooLargeField(const TDimState& settings, const TJGdata& host, TDimKind kind, const TSelectionRow* selection,
+                   TControlId& field) {
     TDimState defaults;
     ApplyFirstRun(defaults, kind);
     const std::vector<const TControlDef*> suspects = Suspects(settings, defaults, kind);
-    auto drawable = [&](const TDimState& s) { return TryDimension(s, host, kind) != TBuildResult::TooLarge; };
+    auto drawable = [&](const TDimState& s) {
+        return TryDimension(s, host, kind, selection) != TBuildResult::TooLarge;
+    };
     for (const TControlDef* d : suspects) {
         TDimState probe = settings;
         CopySetting(d->Field, defaults, probe);

@@ -7,8 +7,12 @@
 #include "DimState.h"
 #include "JwwGaibu.h"
 
+struct TSelectionRow;
+
 // Found by trying: the construction run dry with fields put back to their design
 // defaults (the kind's first-run values), the typed numbers before the choices, each
 // alone, then one after another, until the dimension can be drawn. False when the
-// defaults do not mend it either (the host's points themselves are too large).
-bool TooLargeField(const TDimState& settings, const TJGdata& host, TDimKind kind, TControlId& field);
+// defaults do not mend it either (the host's points themselves are too large). selection:
+// the row a selection gives (/s), else nullptr.
+bool TooLargeField(const TDimState& settings, const TJGdata& host, TDimKind kind, const TSelectionRow* selection,
+                   TControlId& field);

@@ -77,7 +77,8 @@ void CheckNumbersPassed(const TDimState& s, TDimKind kind) {
 // OK's work on the dialog's own data, as OK does it after the last redraw.
 TBuildResult BuildAsOk(TDimDialog& dialog, TDimKind kind) {
     TJGdata& jg = *dialog.JG;
-    const TDimSnapshot s = TakeDimSnapshot(dialog, CurrentScale(jg));
+    TDimSnapshot s = TakeDimSnapshot(dialog, CurrentScale(jg));
+    s.Selection = dialog.Selection.get();
     Check(!HasControl(s.Prefix) && !HasControl(s.Suffix), "a control character in the prefix or suffix");
     const TBuildResult built = BuildDimension(jg, s, kind);
     if (built == TBuildResult::Drawn)
@@ -224,26 +225,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TQuietWindow window;
     TPreviewMaker maker;  // one for the whole run, as the window keeps one
-    for (const TDimKindRow& row : DimKindRows()) {
-        const TDimKind kind = row.Kind;
-        TDimDialog dialog(&window, kind);
-        dialog.Show(Utf8ToUtf16(exe));
-        Check(dialog.JG != nullptr, "no host data after showing");
-        // The user picks a text type before OK when the settings chose none.
-        if (dialog.TextType.ItemIndex < 0) dialog.TextType.ItemIndex = 0;
-        const TPreview preview = maker.Make(dialog, dialog.JG.get(), kind);
-        const TCheckResult check = CheckSettings(dialog, kind);
-        TBuildResult built = TBuildResult::Drawn;
-        if (check.ok) {
-            Check(check.message.empty(), "a passed check with a message");
-            CheckNumbersPassed(dialog, kind);
-            built = BuildAsOk(dialog, kind);
-            CheckSettingsLines(dialog);
-        } else {
-            Check(!check.message.empty(), "a refusal without a message");
+    // Every kind, and a kind with a selection form also as its batch file starts it with /s.
+    for (const TDimKindRow& row : DimKindRows())
+        for (const bool selection : {false, true}) {
+            if (selection && !row.Selection) continue;
+            const TDimKind kind = row.Kind;
+            TDimSwitches switches;
+            switches.Selection = selection;
+            TDimDialog dialog(&window, kind, switches);
+            dialog.Show(Utf8ToUtf16(exe));
+            Check(dialog.JG != nullptr, "no host data after showing");
+            // The user picks a text type before OK when the settings chose none.
+            if (dialog.TextType.ItemIndex < 0) dialog.TextType.ItemIndex = 0;
+            const TPreview preview = maker.Make(dialog, dialog.JG.get(), kind, dialog.Selection.get());
+            const TCheckResult check = CheckSettings(dialog, kind);
+            TBuildResult built = TBuildResult::Drawn;
+            if (check.ok) {
+                Check(check.message.empty(), "a passed check with a message");
+                CheckNumbersPassed(dialog, kind);
+                built = BuildAsOk(dialog, kind);
+                CheckSettingsLines(dialog);
+            } else {
+                Check(!check.message.empty(), "a refusal without a message");
+            }
+            CheckPreview(preview, dialog, check, built);
+            if (check.ok && built == TBuildResult::Drawn) CheckSameAsOk(preview, *dialog.JG, host);
         }
-        CheckPreview(preview, dialog, check, built);
-        if (check.ok && built == TBuildResult::Drawn) CheckSameAsOk(preview, *dialog.JG, host);
-    }
     return 0;
 }

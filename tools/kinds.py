@@ -70,8 +70,13 @@ def bat_lines(b, r):
     """The host asks for each numbered prompt's point ("%d" shows its number), or with "ci"
     or "ln" after the number has the user pick a circle or arc, or a line, there; "#99#" then
     keeps asking with the last prompt, for the points after it, until the user ends the row;
-    "#hr" right before "#e" has it run the batch file again once the command has answered."""
+    "#hr" right before "#e" has it run the batch file again once the command has answered.
+    With "select" the host first has the user select a range (#h2: what lies inside and the
+    lines crossing its edge) with that prompt (#hc), in every layer group (#g1), and sends no
+    blocks, curves, dimensions or solids (#ht10..#ht40); "switches" end the exe line."""
     lines = [f"REM {b['description']}", "@echo off", "REM #jww", "REM #cd"]
+    if "select" in b:
+        lines += ["REM #h2", f"REM #hc {b['select']}", "REM #g1"] + [f"REM #ht{k}0" for k in range(1, 5)]
     picks = b.get("picks", [])
     lines += [f"REM #{n}{picks[n - 1] if n <= len(picks) else ''}%d {prompt}"
               for n, prompt in enumerate(b["prompts"], 1)]

@@ -9,6 +9,7 @@
 #   docs/demo-chain.png   a chain of five points with dots (tools/demo.sh --chain)
 #   docs/demo-row.png     a plan's row at 1:100 as it comes and with the overall row and
 #                         raised narrow texts, one above the other (tools/demo.sh --row)
+#   docs/demo-selection.png  a plan's row from a selection (tools/demo.sh --selection)
 # The dialog's pictures come from tools/screenshot.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,8 @@ echo "tools/demo.sh --chain"
 tools/demo.sh --chain >/dev/null
 echo "tools/demo.sh --row"
 tools/demo.sh --row >/dev/null
+echo "tools/demo.sh --selection"
+tools/demo.sh --selection >/dev/null
 hdim_jwhost
 
 render() {  # prefix of the answer and host files in out/, pixels, png
@@ -37,6 +40,7 @@ render() {  # prefix of the answer and host files in out/, pixels, png
 }
 render out/demo 1000 docs/demo.png
 render out/demo-chain 1000 docs/demo-chain.png
+render out/demo-selection 1000 docs/demo-selection.png
 render out/demo-row 900 out/demo-row-tile.png
 render out/demo-row-options 900 out/demo-row-options-tile.png
 montage -font "$font" -pointsize 18 -label "options off" out/demo-row-tile.png \
@@ -62,4 +66,4 @@ done
 montage -font "$font" -pointsize 18 "${tiles[@]}" "${picked[@]}" -tile "${#commands[@]}x2" -geometry 360x360+10+6 \
   docs/family.png
 echo "wrote docs/demo.png, docs/family.png ($(identify -format '%wx%h' docs/family.png)), docs/demo-chain.png," \
-  "docs/demo-row.png"
+  "docs/demo-row.png, docs/demo-selection.png"

@@ -6,7 +6,9 @@
 # a Japanese name and a blank, plays the host there (JWC_TEMP.TXT beside the batch files,
 # as their #cd has Jw_cad write it), runs each exe once under Wine on a private virtual
 # display, presses OK and checks its answer by its case in tests/data/release_cases.txt;
-# then, for each picked form there, once more on the host's file as that pick leaves it.
+# then, for each picked form there, once more on the host's file as that pick leaves it, and
+# likewise each batch file whose exe line has switches (a row from a selection, /s; the quick
+# twins' /q has a test of its own, tools/quick_e2e.sh).
 #   JWHOST  a native tools/jwhost to use (default: the linux-debug preset's, built if need be)
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -52,10 +54,16 @@ check_bat() { python3 tools/checks/bat.py "$dir/$1"; }
 check_readme() { python3 tools/checks/readme.py "$dir/dim_readme.txt" "$version" "$zip"; }
 
 # Jw_cad's part: the batch file's #cd has it write JWC_TEMP.TXT into the batch
-# file's folder, in code page 932, with the indicated points in number order.
-play_host() {  # "X,Y X,Y ..." (points 1, 2, ...)
-  local n=0 p args=()
+# file's folder, in code page 932, with the indicated points in number order (and the
+# selected entities: "--line X1,Y1,X2,Y2", "--circle X,Y,R", ... as jwhost prepare takes them).
+play_host() {  # "X,Y X,Y ... [--line X1,Y1,X2,Y2 ...]" (points 1, 2, ..., then the selection)
+  local n=0 p args=() option=""
   for p in $1; do
+    if [[ -n "$option" || "$p" == --* ]]; then
+      args+=("$p")
+      [[ -n "$option" ]] && option="" || option=$p
+      continue
+    fi
     n=$((n + 1))
     args+=("--p$n" "$p")
   done
@@ -72,9 +80,11 @@ play_pick() {  # "OPTION VALUE ..."
 }
 
 # Runs in this shell, not in a check's subshell, so that an interrupt finds host_pid.
-run_ok() {  # name
-  local rc
-  "$jwhost" run "$dir" --exe "$1" --ok >"$root/run.log" 2>&1 &
+run_ok() {  # name [switch...]
+  local rc name=$1 switches=()
+  shift
+  for s in "$@"; do switches+=(--switch "$s"); done
+  "$jwhost" run "$dir" --exe "$name" "${switches[@]}" --ok >"$root/run.log" 2>&1 &
   host_pid=$!
   wait "$host_pid"
   rc=$?
@@ -103,20 +113,25 @@ while IFS='|' read -r name rest; do
   [[ -z "$name" || "$name" == "#"* ]] || cases[$name]=$rest
 done < <(sed -e ':a' -e '/\\$/N; s/\\\n//; ta' tests/data/release_cases.txt)
 no_case() { echo "no case for $1 in tests/data/release_cases.txt"; return 1; }
-while read -r name; do
-  check "$name.exe" check_exe "$name" "$(python3 tools/kinds.py get "$name" caption)"
-  if [[ -z "${cases[$name]:-}" ]]; then
-    check "$name: answer" no_case "$name"
-    continue
+run_case() {  # case exe [switch...]
+  local label=$1 name=$2
+  shift 2
+  if [[ -z "${cases[$label]:-}" ]]; then
+    check "$label: answer" no_case "$label"
+    return
   fi
-  IFS='|' read -r points key values side rest <<<"${cases[$name]}"
+  IFS='|' read -r points key values side rest <<<"${cases[$label]}"
   IFS='|' read -r -a lines <<<"$rest"
-  check "$name: host writes JWC_TEMP.TXT" play_host "$points"
-  run_ok "$name"
+  check "$label: host writes JWC_TEMP.TXT" play_host "$points"
+  run_ok "$name" "$@"
   run_rc=$?
   run_report() { cat "$root/run.log"; return "$run_rc"; }
-  check "$name.exe under Wine, OK pressed" run_report
-  check "$name: answer" check_answer "$name" "$key" "$values" "$side" "${lines[@]}"
+  check "$label: ${name}.exe${*:+ $*} under Wine, OK pressed" run_report
+  check "$label: answer" check_answer "$name" "$key" "$values" "$side" "${lines[@]}"
+}
+while read -r name; do
+  check "$name.exe" check_exe "$name" "$(python3 tools/kinds.py get "$name" caption)"
+  run_case "$name" "$name"
 done < <(python3 tools/kinds.py exes)
 # The picked forms ("NAME/pick"): the same exe on a picked circle, arc or pair of lines.
 while read -r key; do
@@ -129,5 +144,12 @@ while read -r key; do
   check "$key: $name.exe under Wine, OK pressed" run_report
   check "$key: answer" check_answer "$name" "$key_" "$values" "$side" "${lines[@]}"
 done < <(printf '%s\n' "${!cases[@]}" | grep '/pick$' | LC_ALL=C sort)
+# Each batch file whose exe line carries switches ("hdim.exe /s", a row from a selection):
+# its case by the batch file's name, the exe started as that line starts it.
+while IFS='|' read -r bat name _; do
+  [[ "$bat" == *（連続）* ]] && continue
+  read -r -a exe_line < <(python3 tools/kinds.py bat "$bat" | tail -n 1)
+  ((${#exe_line[@]} > 1)) && run_case "$bat" "$name" "${exe_line[@]:1}"
+done < <(python3 tools/kinds.py batches)
 
 e2e_summary "release test"

@@ -7,7 +7,8 @@
 #   asan     preset linux-asan: the test programs under AddressSanitizer + UBSan
 #   windows  preset mingw-release with -Werror: the test programs under Wine, code page 932
 #   e2e      the real exes under Wine: tools/e2e.sh, tools/family_e2e.sh (the circle commands,
-#            chains, the options of a row), tools/awkward_e2e.sh and tools/jwhost_e2e.sh (the host stand-in
+#            chains, the options of a row), tools/selection_e2e.sh (rows from a selection),
+#            tools/awkward_e2e.sh and tools/jwhost_e2e.sh (the host stand-in
 #            from linux-debug), tools/input_e2e.sh, tools/quick_e2e.sh (the quick form, /q),
 #            tools/window_e2e.sh (close requests during message boxes, the window's place, the
 #            focus, a sibling's first run)
@@ -91,6 +92,7 @@ stage_e2e() {
   wine_ready
   tools/e2e.sh build/mingw-release
   tools/family_e2e.sh build/mingw-release
+  tools/selection_e2e.sh build/mingw-release
   tools/awkward_e2e.sh build/mingw-release
   tools/jwhost_e2e.sh "" build/mingw-release/command/hdim.exe
   tools/input_e2e.sh build/mingw-release

@@ -64,6 +64,13 @@ std::u16string FormatGrouped(double value, int32_t decimals);
 std::u16string TrimFractionZeros(const std::u16string& text);
 double RoundDigits(double value, int32_t decimals, int32_t mode);
 void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry);
+// A turn by an angle in degrees, its cosine and sine worked out once for many points: the
+// same turn, to the last bit, as RotatePoint by that angle.
+struct TRotation {
+    double c = 1, s = 0;
+};
+TRotation RotationOf(double angle);
+void RotatePoint(double px, double py, double cx, double cy, const TRotation& turn, double& rx, double& ry);
 double LineAngleRad(double dx, double dy);
 double LineAngleDeg(double dx, double dy);
 double NormalizeDeg(double angle);

@@ -15,9 +15,16 @@ constexpr double kFullTurn = 6.28318530717958;
 // Counter-clockwise by angle degrees about (cx, cy), y axis up. The portable sine
 // and cosine keep the written coordinates the same on Windows and Linux.
 void RotatePoint(double px, double py, double cx, double cy, double angle, double& rx, double& ry) {
+    RotatePoint(px, py, cx, cy, RotationOf(angle), rx, ry);
+}
+
+TRotation RotationOf(double angle) {
     const double a = angle * kPi / 180;
-    const double c = PortableCos(a);
-    const double s = PortableSin(a);
+    return TRotation{PortableCos(a), PortableSin(a)};
+}
+
+void RotatePoint(double px, double py, double cx, double cy, const TRotation& turn, double& rx, double& ry) {
+    const double c = turn.c, s = turn.s;
     rx = cx + c * (px - cx) - s * (py - cy);
     ry = cy + s * (px - cx) + c * (py - cy);
 }

@@ -22,8 +22,17 @@ namespace {
 // of 98 spans through points 4 to 99, each span step long; as an angle, between the legs
 // through points 2 and 3, the arc through point 4; as an angle between two picked lines, the
 // same angle from the last two of the selected lines); selected entities as a user picks them
-// before starting the command.
+// before starting the command. A row from a selection (hdim.exe /s): a thousand grid
+// lines 910 apart, the row below them through point 1.
 std::string HostFile(int64_t variant) {
+    if (variant == 6) {
+        std::string s =
+            "hs 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50 50\r\nlg0\r\nly0\r\nlc2\r\nlt1\r\ncn3\r\n"
+            "hp1 0 -1500\r\n#\r\n";
+        for (int i = 0; i < 1000; ++i)
+            s += " " + std::to_string(910 * i) + " 0 " + std::to_string(910 * i) + " 5000\r\n";
+        return s;
+    }
     const bool chain = variant == 2 || variant == 4;
     const int step = variant == 4 ? 100 : 3640;
     std::string s =
@@ -41,11 +50,18 @@ std::string HostFile(int64_t variant) {
     return s;
 }
 
+// The batch file's exe line: "/s" for the row from a selection.
+TDimSwitches SwitchesOf(int64_t variant) {
+    TDimSwitches s;
+    s.Selection = variant == 6;
+    return s;
+}
+
 struct TShownForm {
     TTempFolder Dir;
     TDimDialog Form;
     explicit TShownForm(int64_t variant)
-        : Form(nullptr, variant == 3 || variant == 5 ? TDimKind::Angle : TDimKind::Horizontal) {
+        : Form(nullptr, variant == 3 || variant == 5 ? TDimKind::Angle : TDimKind::Horizontal, SwitchesOf(variant)) {
         WriteBytes(Dir.File("JWC_TEMP.TXT"), HostFile(variant));
         Form.Show(Dir.Exe());
         Form.TextType.ItemIndex = 0;
@@ -66,12 +82,13 @@ struct TShownForm {
 // What a keystroke costs before painting: a single span (0), one with every part of the
 // value text (1), a chain of 99 points (2), an angle, its arc drawn as the host draws it (3),
 // the chain with 98 narrow spans, their texts raised, and the overall row (4), the angle of (3)
-// between two picked lines, resolved and drawn behind on every redraw (5).
+// between two picked lines, resolved and drawn behind on every redraw (5), a row of a
+// thousand positions from a selection (6).
 void BM_PreviewRedraw(benchmark::State& state) {
     TShownForm shown(state.range(0));
     TPreviewMaker maker;
     for (auto _ : state) {
-        TPreview p = maker.Make(shown.Form, shown.Form.JG.get(), shown.Form.Kind);
+        TPreview p = maker.Make(shown.Form, shown.Form.JG.get(), shown.Form.Kind, shown.Form.Selection.get());
         benchmark::DoNotOptimize(p.List.Items.data());
     }
 }
@@ -80,7 +97,8 @@ void BM_PreviewRedraw(benchmark::State& state) {
 void BM_ConstructionOnly(benchmark::State& state) {
     TShownForm shown(state.range(0));
     TJGdata& jg = *shown.Form.JG;
-    const TDimSnapshot s = TakeDimSnapshot(shown.Form, CurrentScale(jg));
+    TDimSnapshot s = TakeDimSnapshot(shown.Form, CurrentScale(jg));
+    s.Selection = shown.Form.Selection.get();
     for (auto _ : state) {
         jg.t_MemN = 0;
         jg.t_Mem.clear();
@@ -114,7 +132,7 @@ void BM_PaintCommands(benchmark::State& state) {
 
 BENCHMARK(BM_PaintCommands)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDetail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewRedraw)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstructionOnly)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

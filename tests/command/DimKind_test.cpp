@@ -69,8 +69,17 @@ TEST(KindTable, EveryRowCompleteAndConsistent) {
             EXPECT_TRUE(InHostCodePage(file) && InHostCodePage(b.Description));
             // One prompt for each point the command reads (a picked circle, arc or pair of lines
             // standing for the points it resolves to); a continued row adds the prompt the host
-            // repeats for every further point.
-            EXPECT_EQ(PointsOfPrompts(row.Geometry, b.Picks, b.Prompts.size()), row.Points + (b.Continued ? 1 : 0));
+            // repeats for every further point. A row from a selection reads point 1 alone, where
+            // the row goes, and needs /s on the exe line to measure the selection.
+            if (b.Select) {
+                EXPECT_TRUE(row.Selection) << "a selection for a kind without a selection form";
+                EXPECT_TRUE(b.Select[0] != 0 && InHostCodePage(b.Select));
+                EXPECT_EQ(std::u16string(b.Switches ? b.Switches : u""), u"/s");
+                EXPECT_EQ(b.Prompts.size(), 1u);
+                EXPECT_FALSE(b.Continued);
+            } else {
+                EXPECT_EQ(PointsOfPrompts(row.Geometry, b.Picks, b.Prompts.size()), row.Points + (b.Continued ? 1 : 0));
+            }
             EXPECT_LE(b.Picks.size(), b.Prompts.size()) << "a pick beside no prompt";
             EXPECT_TRUE(b.Picks.empty() || !b.Continued) << "a picked entity repeated for further points";
             EXPECT_TRUE(!b.Continued || row.Chain) << "further points for a kind that reads none";

@@ -33,3 +33,19 @@ TEST(DimSwitches, ReadsEachSwitchInEitherFormAndCase) {
 TEST(DimSwitches, UnknownSwitchMessageNamesIt) {
     EXPECT_NE(UnknownSwitchMessage(u"/x").find(u"「/x」"), std::u16string::npos);
 }
+
+// The command decides before its dialog opens: a switch it does not know, or /s for a kind
+// that has no selection form, is named in a message box and nothing is written.
+TEST(DimSwitches, RefusalByKind) {
+    for (const TDimKindRow& row : DimKindRows()) {
+        SCOPED_TRACE(static_cast<int>(row.Kind));
+        const std::u16string sel = u"/s", quick = u"/q", odd = u"/x";
+        EXPECT_EQ(SwitchesRefusal(ParseSwitches(std::span(&quick, 1)), row.Kind), u"");
+        EXPECT_EQ(SwitchesRefusal(ParseSwitches({}), row.Kind), u"");
+        EXPECT_EQ(SwitchesRefusal(ParseSwitches(std::span(&odd, 1)), row.Kind), UnknownSwitchMessage(u"/x"));
+        EXPECT_EQ(SwitchesRefusal(ParseSwitches(std::span(&sel, 1)), row.Kind),
+                  row.Selection ? u"" : std::u16string(kNoSelectionFormMessage));
+    }
+    EXPECT_TRUE(KindRow(TDimKind::Horizontal).Selection && KindRow(TDimKind::Vertical).Selection);
+    EXPECT_FALSE(KindRow(TDimKind::Radius).Selection || KindRow(TDimKind::Aligned).Selection);
+}

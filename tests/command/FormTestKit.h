@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "DimDialog.h"
@@ -81,7 +82,8 @@ struct TDimRun {
     TFakeWindow Window;
     TDimDialog Form;
 
-    explicit TDimRun(const std::string& hostLines, TDimKind kind = TDimKind::Horizontal) : Form(&Window, kind) {
+    explicit TDimRun(const std::string& hostLines, TDimKind kind = TDimKind::Horizontal, TDimSwitches switches = {})
+        : Form(&Window, kind, std::move(switches)) {
         Window.Form = &Form;
         WriteBytes(Dir.File("JWC_TEMP.TXT"), kUtf8Mark + kHostHead + hostLines);
         Form.Show(Dir.Exe());
@@ -107,7 +109,7 @@ class DimensionTest : public ::testing::Test {
 };
 
 // The preview of the dialog as it stands.
-inline TPreview PreviewOf(const TDimDialog& d) { return MakePreview(d, d.JG.get(), d.Kind); }
+inline TPreview PreviewOf(const TDimDialog& d) { return MakePreview(d, d.JG.get(), d.Kind, d.Selection.get()); }
 
 // One whole answer of a command: the host's file, the dialog's settings, the answer's
 // lines (empty: refused as a dimension of length zero), expected from

@@ -59,7 +59,7 @@ TEST(TooLargeField, TheFieldWhoseValueMadeItTooLarge) {
         r.spoil(form);
         ASSERT_EQ(TryDimension(form, *form.JG, r.kind), TBuildResult::TooLarge);
         TControlId field = C::StartMark;
-        EXPECT_EQ(TooLargeField(form, *form.JG, r.kind, field), r.found);
+        EXPECT_EQ(TooLargeField(form, *form.JG, r.kind, nullptr, field), r.found);
         if (!r.found) continue;
         EXPECT_EQ(field, r.field);
         // The property: with that field at its default (and, where two were too large, the

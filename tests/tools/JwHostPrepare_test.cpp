@@ -126,10 +126,25 @@ TEST_F(PrepareTest, CurrentAttributesAsAsked) {
 
 TEST_F(PrepareTest, BadOptionsAreRefusedAndWriteNothing) {
     const std::vector<std::vector<std::u16string>> rows = {
-        {u"--p1", u"1"},         {u"--p1", u"1,2,3"},     {u"--p2", u"a,b"},      {u"--p3"},
-        {u"--scale", u"0"},      {u"--scale", u"-100"},   {u"--scales", u"1,2"},  {u"--lgroup", u"16"},
-        {u"--layer", u"1.5"},    {u"--text-type", u"11"}, {u"--width", u"30001"}, {u"--sheet", u"B5"},
-        {u"--frobnicate", u"1"}, {u"--angle", u"30deg"},  {u"--free", u"1,2,3"},
+        {u"--p1", u"1"},
+        {u"--p1", u"1,2,3"},
+        {u"--p2", u"a,b"},
+        {u"--p3"},
+        {u"--scale", u"0"},
+        {u"--scale", u"-100"},
+        {u"--scales", u"1,2"},
+        {u"--lgroup", u"16"},
+        {u"--layer", u"1.5"},
+        {u"--text-type", u"11"},
+        {u"--width", u"30001"},
+        {u"--sheet", u"B5"},
+        {u"--frobnicate", u"1"},
+        {u"--angle", u"30deg"},
+        {u"--free", u"1,2,3"},
+        {u"--line", u"1,2,3"},
+        {u"--circle", u"1,2"},
+        {u"--point", u"x,1"},
+        {u"--select", u"no such file"},
     };
     for (const auto& args : rows) {
         THostState s;
@@ -329,4 +344,30 @@ TEST_F(PrepareTest, BadPicksAreRefusedWithAMessage) {
         EXPECT_FALSE(ParsePrepareArgs(r.args, s, error));
         EXPECT_NE(error.find(r.says), std::string::npos) << error;
     }
+}
+
+// The user's selection after the header's "#" line, in the order given, as the host writes
+// it: a line record led by a blank, "ci" a circle, "pt" a point; --select adds entity lines
+// from a file as they stand. The reader takes them as the selected entities.
+TEST_F(PrepareTest, SelectionAfterTheHeadersHashLine) {
+    std::ofstream(temp.File("picked.txt"), std::ios::binary) << "ci 10 20 5 0 90 1 0\r\n\r\nch 0 0 10 0 \"A\r\n";
+    TJGdata jg;
+    PrepareAndRead({u"--points", u"1", u"--line", u"0,0,0,5000", u"--circle", u"910,0,300", u"--point", u"1820,-5",
+                    u"--select", temp.File("picked.txt").u16string()},
+                   jg);
+    const std::string bytes = Bytes();
+    EXPECT_NE(bytes.find("\r\nhp1 0 0\r\n#\r\n 0 0 0 5000\r\nci 910 0 300\r\npt 1820 -5\r\nci 10 20 5 0 90 1 0\r\nch 0 "
+                         "0 10 0 \"A\r\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_EQ(jg.EntN, 5);
+    EXPECT_EQ(jg.EntLineN, 1);
+    EXPECT_EQ(jg.EntLine[0].y2, 5000);
+    EXPECT_EQ(jg.EntCircN, 1);
+    EXPECT_EQ(jg.EntPntN, 1);
+    EXPECT_EQ(jg.EntArcN, 1);
+    EXPECT_EQ(jg.EntTextN, 1);
+    // Without a selection there is no "#" line: every byte as before.
+    PrepareAndRead({}, jg);
+    EXPECT_EQ(Bytes().find("\r\n#\r\n"), std::string::npos);
 }

@@ -259,6 +259,19 @@ TEST_F(RenderTest, InputMarksIndicatedPointsAndIsNotDrawnItself) {
     EXPECT_TRUE(OfClass(without, "ipoint").empty());
 }
 
+// The host's selected entities stay in the drawing: drawn in grey, behind the answer, in a
+// group of their own, and the picture takes them in.
+TEST_F(RenderTest, InputDrawsItsSelectionFaintlyBehind) {
+    auto all = Render("0 50 100 50\n");
+    auto selected = OfClass(all, "selected");
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].At("stroke"), "#c0c0c0");
+    EXPECT_DOUBLE_EQ(selected[0].Num("x2"), 6000);
+    EXPECT_DOUBLE_EQ(selected[0].Num("y2"), -6000);
+    EXPECT_LT(svg.find("class=\"selection\""), svg.find("class=\"entities\""));
+    EXPECT_TRUE(OfClass(Render("0 50 100 50\n", false), "selected").empty());
+}
+
 TEST_F(RenderTest, PictureIsFittedToItsContentsWithMarginAndGrid) {
     auto all = Render("0 0 1000 0\n0 0 0 400\n", false);
     ASSERT_FALSE(all.empty());

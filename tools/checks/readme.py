@@ -1,6 +1,7 @@
 # The read-me: UTF-8 with the mark, CR LF, the version filled in, a word on each part a
-# user needs (installing, use, the chains, radius and diameter, angles and arc lengths, the quick
-# batch files, the preview, settings, uninstalling, licence), every file of the package named, and the uninstall list naming
+# user needs (installing, use, the chains, rows from a selection (how to select, what counts),
+# radius and diameter, angles and arc lengths, the quick batch files, the preview, settings,
+# uninstalling, licence), every file of the package named, and the uninstall list naming
 # every file of the package and every file a command keeps beside itself (NAME.dat, NAME.pre).
 # Usage: python3 tools/checks/readme.py README VERSION ZIP
 import re, sys, zipfile
@@ -17,7 +18,8 @@ sections = dict(re.findall(r"^■ (\S+)\r\n(.*?)(?=^■ |\Z)", text, re.M | re.S
 for heading in ["概要", "インストール", "使い方", "連続作図", "プレビュー", "初めて使うとき", "設定ファイル", "アンインストール", "ライセンス"]:
     assert heading in sections, f"no section ■ {heading}"
 for word in ["直列寸法", "点指示終了", "半径寸法", "直径寸法", "円の中心", "円周上の点", "「R」", "「φ」", "角度寸法", "弧長寸法",
-             "角の頂点", "円弧の中心", "度分秒", "「⌒」", "プレビュー (&P) >>"]:
+             "角の頂点", "円弧の中心", "度分秒", "「⌒」", "プレビュー (&P) >>", "一括寸法", "範囲選択", "範囲の枠と交差する線",
+             "選択確定", "線の両端", "円の中心"]:
     assert word in text, f"says nothing of {word}"
 quick = sections.get("連続作図", "")
 for word in ["Esc", "別のコマンド", "設定を変更しません"]:

@@ -12,6 +12,7 @@
 #include "JwwGaibuDraw.h"
 
 class TJGdata;
+struct TDrawList;
 
 // ---- prepare: the host's exchange file ----
 
@@ -59,6 +60,9 @@ struct THostState {
     std::map<int32_t, THostPick> Picks;
     bool Utf8 = false;  // UTF-8 with the byte-order mark instead of the ANSI code page
     TPreOptions Pre;
+    // The entities the user selected, as the host writes them after its "#" line, in order:
+    // " X1 Y1 X2 Y2" a line (led by a blank), "ci X Y R" a circle, "pt X Y" a point, ...
+    std::vector<std::u16string> Selected;
 };
 
 // The host numbers its indicated points 1 to 99.
@@ -85,6 +89,7 @@ struct TRenderOptions {
     // The host's own drawing the answer refers to (the entities the user picked), drawn faintly
     // behind it: fitted with the answer, not fitting it, as the dialog's pane draws it.
     TDrawList Context;
+    const TDrawList* Selection = nullptr;  // the host's selected entities, drawn faintly behind
 };
 
 // The entities of the host's file that the user picked at an indicated point, as the host draws
@@ -109,9 +114,11 @@ TFileState SnapshotFile(const std::u16string& path);
 // "unchanged", "rewritten with N lines", "created with N lines", "missing".
 std::string DescribeChange(const TFileState& before, const TFileState& after);
 
-// Starts DIR/NAME (a command's exe, hdim.exe unless named) and waits for it; writes what it did to
-// log. Returns the program's exit code, or -1 when it could not be started or did not end.
-int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log);
+// Starts DIR/NAME (a command's exe, hdim.exe unless named) with the switches of its batch
+// file's exe line ("/s") and waits for it; writes what it did to log. Returns the program's
+// exit code, or -1 when it could not be started or did not end.
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log,
+                      const std::vector<std::u16string>& switches = {});
 
 // ---- the verbs (args are those after the verb); exit codes of the tool ----
 int32_t CmdPrepare(const std::vector<std::u16string>& args);

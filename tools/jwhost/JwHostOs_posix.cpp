@@ -258,10 +258,10 @@ std::string AbsoluteExe(const std::u16string& dir, const std::u16string& name) {
 }
 
 // The command on the user's display; the user closes the dialog.
-int32_t RunShown(TEnv& env, const std::string& exe, std::string& log) {
+int32_t RunShown(TEnv& env, const std::vector<std::string>& command, std::string& log) {
     PreparePrefix(env, log);
     log += "the dialog is on display " + env["DISPLAY"] + "; waiting for it to close\n";
-    pid_t pid = Spawn({"wine", exe}, env, -1, -1, true);
+    pid_t pid = Spawn(command, env, -1, -1, true);
     return pid < 0 ? -1 : WaitFor(pid, -1);
 }
 
@@ -362,8 +362,8 @@ struct TPressedRun {
         return rc;
     }
 
-    int32_t Run(const std::string& exe, const std::string& display) {
-        pid = Spawn({"wine", exe}, env, -1, -1, true);
+    int32_t Run(const std::vector<std::string>& command, const std::string& display) {
+        pid = Spawn(command, env, -1, -1, true);
         if (pid < 0) {
             log += "wine could not be started\n";
             return -1;
@@ -381,7 +381,8 @@ struct TPressedRun {
 };
 
 // The command on a private virtual display of its own, OK or Cancel pressed.
-int32_t RunPressed(TEnv& env, const std::string& exe, const std::string& nameText, TRunMode mode, std::string& log) {
+int32_t RunPressed(TEnv& env, const std::vector<std::string>& command, const std::string& nameText, TRunMode mode,
+                   std::string& log) {
     if (!Installed({"Xvfb", "xdotool"}, "tools/setup.sh installs it", log)) return -1;
     TXvfb xvfb;
     if (!xvfb.Start(env)) {
@@ -390,7 +391,7 @@ int32_t RunPressed(TEnv& env, const std::string& exe, const std::string& nameTex
     }
     env["DISPLAY"] = xvfb.display;
     PreparePrefix(env, log);
-    return TPressedRun{env, nameText, mode, log}.Run(exe, xvfb.display);
+    return TPressedRun{env, nameText, mode, log}.Run(command, xvfb.display);
 }
 
 }  // namespace
@@ -409,7 +410,8 @@ int32_t RunProgram(const std::vector<std::u16string>& argv) {
     return pid < 0 ? -1 : WaitFor(pid, -1);
 }
 
-int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log,
+                      const std::vector<std::u16string>& switches) {
     TEnv env = CurrentEnv();
     if (!Installed({"wine", "wineboot"}, "Debian: apt-get install wine wine64", log)) return -1;
     SetWineEnv(env);
@@ -418,7 +420,8 @@ int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRu
         log += "no display: the dialog runs on a virtual display and OK is pressed\n";
         mode = TRunMode::PressOk;
     }
-    const std::string exe = AbsoluteExe(dir, name);
-    if (mode == TRunMode::Show) return RunShown(env, exe, log);
-    return RunPressed(env, exe, Utf16ToUtf8(name), mode, log);
+    std::vector<std::string> command = {"wine", AbsoluteExe(dir, name)};
+    for (const std::u16string& s : switches) command.push_back(Utf16ToUtf8(s));
+    if (mode == TRunMode::Show) return RunShown(env, command, log);
+    return RunPressed(env, command, Utf16ToUtf8(name), mode, log);
 }

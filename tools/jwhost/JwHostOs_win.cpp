@@ -216,11 +216,14 @@ int32_t PressFor(PROCESS_INFORMATION& pi, TRunMode mode, const std::string& name
 
 }  // namespace
 
-int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log) {
+int32_t LaunchCommand(const std::u16string& dir, const std::u16string& name, TRunMode mode, std::string& log,
+                      const std::vector<std::u16string>& switches) {
     const std::string nameText = Utf16ToUtf8(name);
     std::wstring exe = W(JoinPath(dir, name));
+    std::vector<std::wstring> argv = {exe};
+    for (const std::u16string& s : switches) argv.push_back(W(s));
     PROCESS_INFORMATION pi{};
-    if (!Start(exe, {exe}, W(dir), pi)) {
+    if (!Start(exe, argv, W(dir), pi)) {
         log += nameText + " could not be started\n";
         return -1;
     }

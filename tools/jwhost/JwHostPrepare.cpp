@@ -10,6 +10,8 @@
 //   #                          with picks (--pick-circle, --pick-arc, --pick-line): the header's end,
 //   hhp1ci / ci 0 0 500        then each picked entity after the line naming its point ("hp1ci"
 //                              above: the point is the click)
+//   #                          with a selection: the end of the header, then the selected
+//    0 0 0 5000                entities (a line led by a blank), ci 0 0 500, pt 10 20, ...
 // With --pane, --overall-row or --raise-narrow it also writes the command's own NAME.pre, as a
 // user's earlier run would have left it (DimPreFile.h).
 #include <cmath>
@@ -87,8 +89,9 @@ std::vector<std::u16string> HostLines(const THostState& s) {
         const std::u16string key = u"hp" + IntToText(no) + (pick != s.Picks.end() ? pick->second.Form : u"");
         lines.push_back(Floats(key.c_str(), xy.data(), 2));
     }
-    if (s.Picks.empty()) return lines;
+    if (s.Picks.empty() && s.Selected.empty()) return lines;
     lines.push_back(u"#");
+    lines.insert(lines.end(), s.Selected.begin(), s.Selected.end());
     for (const auto& [no, pick] : s.Picks) {
         lines.push_back(u"hhp" + IntToText(no) + pick.Form);
         const std::vector<double>& v = pick.Record;
@@ -258,6 +261,45 @@ static bool SetScales(const std::string& opt, const std::vector<double>& v, THos
     return true;
 }
 
+// "--line X1,Y1,X2,Y2", "--circle X,Y,R", "--point X,Y": one selected entity as the host
+// writes it. False when opt is none of them.
+static bool SelectedEntity(const std::string& opt, const std::vector<double>& v, THostState& s, std::string& error) {
+    static const struct {
+        const char* name;
+        size_t count;
+        const char16_t* key;  // a line has no key: it starts with a blank
+    } kinds[] = {{"--line", 4, u""}, {"--circle", 3, u"ci"}, {"--point", 2, u"pt"}};
+    for (const auto& k : kinds) {
+        if (opt != k.name) continue;
+        if (!Want(v, k.count, opt, error)) return true;
+        std::u16string line = k.key;
+        for (double x : v) Put(line, FloatToText(x));
+        s.Selected.push_back(line);
+        return true;
+    }
+    return false;
+}
+
+// "--select FILE": entity lines as the host writes them (UTF-8 or the ANSI code page, by
+// the file's mark), taken as they stand, blank lines left out.
+static bool SelectFile(const std::u16string& file, THostState& s, std::string& error) {
+    std::string bytes;
+    if (!FilePresent(file) || !ReadWholeFile(file, bytes)) {
+        error = "--select: cannot read " + Utf16ToUtf8(file);
+        return false;
+    }
+    const std::u16string text = DecodeText(bytes);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(u"\r\n", start);
+        if (end == std::u16string::npos) end = text.size();
+        const std::u16string line = text.substr(start, end - start);
+        if (line.find_first_not_of(u" \t") != std::u16string::npos) s.Selected.push_back(line);
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string PreFileBytes(const TPreOptions& pre) {
     TDimState state;
     state.OverallRow.Checked = pre.OverallRow;
@@ -289,6 +331,7 @@ static bool SetOption(const std::string& opt, const std::u16string& val, THostSt
         return true;
     }
     if (opt == "--sheet" && Sheet(val, s.SheetW, s.SheetH)) return true;
+    if (opt == "--select") return SelectFile(val, s, error);
     int32_t no = 0;
     if (PointOption(opt, no, error) && !error.empty()) return false;
     std::vector<double> v;
@@ -300,6 +343,7 @@ static bool SetOption(const std::string& opt, const std::u16string& val, THostSt
         given.insert(no);
         return SetPoint(opt, no, v, s, error);
     }
+    if (SelectedEntity(opt, v, s, error)) return error.empty();
     if (opt == "--angle") {
         if (!Want(v, 1, opt, error)) return false;
         s.Angle = v[0];
@@ -371,7 +415,8 @@ int32_t CmdPrepare(const std::vector<std::u16string>& args) {
     }
     Say("wrote " + Utf16ToUtf8(fn) + " (" + std::to_string(HostLines(s).size()) + " lines, " +
         (s.Utf8 ? "UTF-8 with byte-order mark" : "ANSI code page") + "): points" + points +
-        ", scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) + "\n");
+        ", scale 1:" + Num(s.Scales[s.LGrp]) + ", angle " + Num(s.Angle) +
+        (s.Selected.empty() ? "" : ", " + std::to_string(s.Selected.size()) + " selected entity lines") + "\n");
     if (!s.Pre.Write) return 0;
     const std::u16string pre = JoinPath(args[0], s.Pre.Exe + u".pre");
     if (!ReplaceFileAtomically(pre, PreFileBytes(s.Pre))) {

@@ -4,7 +4,8 @@
 // coordinate of the answer can be found in the picture as it stands; the groups that
 // hold them carry the fit into the picture's pixels as their transform. Every element
 // carries a class naming the entity it draws (line, circle, arc, text, marker,
-// point, solid, dim, dim-text, block, ipoint, grid).
+// point, solid, dim, dim-text, block, ipoint, grid; "selected" for the host's own selected
+// entities, drawn in grey behind the answer).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -223,7 +224,13 @@ static std::string FitTransform(const TDrawFit& fit) {
 
 std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) {
     const TDrawList list = MakeDrawList(jg, firstEnt, opt.MarkIndicated);
-    const TPicture pic = FitPicture(list, std::max(opt.LongSidePx, 100));
+    // The picture takes in the selection as well as the answer.
+    TDrawList fitted;
+    if (opt.Selection) {
+        fitted = list;
+        fitted.Items.insert(fitted.Items.end(), opt.Selection->Items.begin(), opt.Selection->Items.end());
+    }
+    const TPicture pic = FitPicture(opt.Selection ? fitted : list, std::max(opt.LongSidePx, 100));
     const TDrawFit& fit = pic.fit;
     const double unitsPerPx = 1 / fit.PxPerUnit;
     const std::string w = Num(pic.w), h = Num(pic.h);
@@ -266,6 +273,14 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
         behind.All(faint, false);
         svg += "<g class=\"context\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
                "\" stroke-linecap=\"round\">\n" + behind.out + "</g>\n";
+    }
+    if (opt.Selection) {
+        TSvgWriter faint;
+        faint.px = unitsPerPx;
+        faint.All(*opt.Selection, false);
+        svg += "<g class=\"selection\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" +
+               Num(1.5 * unitsPerPx) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + faint.out +
+               "</g>\n";
     }
     TSvgWriter draw;
     draw.px = unitsPerPx;
@@ -348,11 +363,21 @@ int32_t CmdRender(const std::vector<std::u16string>& args) {
     // its scales, text types and current attributes, so that file is read first.
     TJGdata jg;
     int32_t first = 0;
+    TDrawList selection;
     if (!input.empty()) {
         jg.OpenTempFile(input);
         first = jg.EntN;
         opt.MarkIndicated = true;
         opt.Context = PickedEntities(jg);
+        // The entities the user selected stay in the drawing: drawn faintly, in grey, behind
+        // the answer, as the dialog's pane draws what the answer does not hold.
+        selection = MakeDrawList(jg, 0, false);
+        for (TDrawItem& it : selection.Items) {
+            it.Class = "selected";
+            it.Stroke = kContextColor;
+            if (it.Fill >= 0) it.Fill = kContextColor;
+        }
+        if (!selection.Items.empty()) opt.Selection = &selection;
     }
     jg.OpenTempFile(file);
     std::string svg = RenderSvg(jg, first, opt);

@@ -49,6 +49,7 @@ static bool CommandName(const std::u16string& arg, std::u16string& name) {
 
 int32_t CmdRun(const std::vector<std::u16string>& args) {
     std::u16string dir, name = u"hdim.exe";
+    std::vector<std::u16string> switches;
     TRunMode mode = TRunMode::Show;
     bool usage = false;
     for (size_t i = 0; i < args.size() && !usage; ++i) {
@@ -59,6 +60,9 @@ int32_t CmdRun(const std::vector<std::u16string>& args) {
             mode = TRunMode::PressCancel;
         } else if (a == u"--exe") {
             usage = i + 1 >= args.size() || !CommandName(args[++i], name);
+        } else if (a == u"--switch") {
+            usage = i + 1 >= args.size();
+            if (!usage) switches.push_back(args[++i]);
         } else if (dir.empty() && !a.empty() && a[0] != u'-') {
             dir = a;
         } else {
@@ -66,7 +70,7 @@ int32_t CmdRun(const std::vector<std::u16string>& args) {
         }
     }
     if (usage || dir.empty()) {
-        Complain("usage: jwhost run DIR [--exe NAME] [--ok | --cancel]\n");
+        Complain("usage: jwhost run DIR [--exe NAME] [--switch S ...] [--ok | --cancel]\n");
         return 2;
     }
     const std::u16string exe = JoinPath(dir, name);
@@ -83,7 +87,7 @@ int32_t CmdRun(const std::vector<std::u16string>& args) {
         Say("note: " + Utf16ToUtf8(temp) + " does not exist; the command starts with the defaults\n");
 
     std::string log;
-    int32_t rc = LaunchCommand(dir, name, mode, log);
+    int32_t rc = LaunchCommand(dir, name, mode, log, switches);
     Say(log);
 
     Say("JWC_TEMP.TXT: " + DescribeChange(tempBefore, SnapshotFile(temp)) + "\n");
