@@ -18,43 +18,16 @@
 # its box the text gap clear of the arc and both legs, extension lines radial, ends on the
 # arc and tangent to it, degrees-minutes-seconds adding up): a rule broken here stops the
 # script.
-import ast
 import math
 import os
+
+from dimension_steps import dimension_steps
 from decimal import Decimal, ROUND_HALF_UP
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def single_dimension_steps():
-    """The definitions of dimension_expected.py without running it: run as a script it
-    prints its own rows and writes fixtures. Functions, classes, imports and constants
-    (upper-case names, and the calls that fill them) are taken, one by one; its rows are not."""
-    path = os.path.join(HERE, 'dimension_expected.py')
-    tree = ast.parse(open(path, encoding='utf-8').read(), path)
-
-    def constant(target):
-        return isinstance(target, ast.Name) and target.id.isupper()
-
-    def wanted(node):
-        if isinstance(node, (ast.Import, ast.ImportFrom, ast.FunctionDef, ast.ClassDef)): return True
-        if isinstance(node, ast.Assign): return all(constant(t) for t in node.targets)
-        if isinstance(node, ast.Expr) and isinstance(node.value, ast.Call):
-            f = node.value.func
-            return isinstance(f, ast.Attribute) and constant(f.value)
-        return False
-
-    steps = {'__file__': path}
-    for node in tree.body:
-        if not wanted(node): continue
-        try:
-            exec(compile(ast.Module(body=[node], type_ignores=[]), path, 'exec'), steps)
-        except NameError:
-            pass  # a helper of its rows (its defaults name a row's constant)
-    return steps
-
-
-_s = single_dimension_steps()
+_s = dimension_steps()
 ftt, format_fixed, trim, round_digits, full_width = (_s[k] for k in
                                                      ('ftt', 'format_fixed', 'trim', 'round_digits', 'full_width'))
 run_length, rotate, line_angle_deg, normalize_deg, dist = (_s[k] for k in

@@ -17,41 +17,15 @@
 #      is a change here when this script is run again); fewer than two points left refuses
 # Every row is also checked for what it must show: one extension line per position, each
 # starting at the grid line's end nearer the row, and the spans summing to the whole.
-import ast
 import math
 import os
+
+from dimension_steps import dimension_steps
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def chain_steps():
-    """The definitions of dimension_expected.py without running it (run as a script it prints
-    its own rows and writes fixtures): functions, classes, imports and constants."""
-    path = os.path.join(HERE, 'dimension_expected.py')
-    tree = ast.parse(open(path, encoding='utf-8').read(), path)
-
-    def constant(target):
-        return isinstance(target, ast.Name) and target.id.isupper()
-
-    def wanted(node):
-        if isinstance(node, (ast.Import, ast.ImportFrom, ast.FunctionDef, ast.ClassDef)): return True
-        if isinstance(node, ast.Assign): return all(constant(t) for t in node.targets)
-        if isinstance(node, ast.Expr) and isinstance(node.value, ast.Call):
-            f = node.value.func
-            return isinstance(f, ast.Attribute) and constant(f.value)
-        return False
-
-    steps = {'__file__': path}
-    for node in tree.body:
-        if not wanted(node): continue
-        try:
-            exec(compile(ast.Module(body=[node], type_ignores=[]), path, 'exec'), steps)
-        except NameError:
-            pass  # a helper of its rows
-    return steps
-
-
-_s = chain_steps()
+_s = dimension_steps()
 Host, Dlg, answer, foot, u, dist, cpp_str, dialog_code, HS, EPS, F, scaled = (
     _s[k] for k in ('Host', 'Dlg', 'answer', 'foot', 'u', 'dist', 'cpp_str', 'dialog_code', 'HS', 'EPS', 'F',
                     'scaled'))
