@@ -265,28 +265,22 @@ std::string RenderSvg(TJGdata& jg, int32_t firstEnt, const TRenderOptions& opt) 
     }
     svg += "</g>\n";
 
+    // One group of the drawing, in its own class: the host's entities behind, then the answer.
+    auto group = [&](const char* cls, const TDrawList& items) {
+        TSvgWriter writer;
+        writer.px = unitsPerPx;
+        writer.All(items, false);
+        svg += std::string("<g class=\"") + cls + "\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" +
+               Num(1.5 * unitsPerPx) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + writer.out +
+               "</g>\n";
+    };
     if (!opt.Context.Items.empty()) {
         TDrawList faint = opt.Context;
         for (TDrawItem& it : faint.Items) it.Stroke = kContextColor;
-        TSvgWriter behind;
-        behind.px = unitsPerPx;
-        behind.All(faint, false);
-        svg += "<g class=\"context\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
-               "\" stroke-linecap=\"round\">\n" + behind.out + "</g>\n";
+        group("context", faint);
     }
-    if (opt.Selection) {
-        TSvgWriter faint;
-        faint.px = unitsPerPx;
-        faint.All(*opt.Selection, false);
-        svg += "<g class=\"selection\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" +
-               Num(1.5 * unitsPerPx) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + faint.out +
-               "</g>\n";
-    }
-    TSvgWriter draw;
-    draw.px = unitsPerPx;
-    draw.All(list, false);
-    svg += "<g class=\"entities\" transform=\"" + FitTransform(fit) + "\" stroke-width=\"" + Num(1.5 * unitsPerPx) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + draw.out + "</g>\n";
+    if (opt.Selection) group("selection", *opt.Selection);
+    group("entities", list);
     if (opt.MarkIndicated) {
         TSvgWriter marks;
         marks.px = unitsPerPx;
