@@ -2,8 +2,8 @@
 # Usage: tools/window_e2e.sh [BUILD_DIR]      (default build/mingw-release, already built)
 # The dialog's window against the real exes under Wine on a virtual display:
 #  - a close request (WM_CLOSE, as "End task" or a window utility sends it) during each
-#    message box the dialog shows (each failing OK check, "寸法が大きすぎて作図出来ません",
-#    the refusals of OK's work), for hdim.exe and rdim.exe: the box stays until it is
+#    message box the dialog shows (a failing OK check of each kind of control,
+#    "寸法が大きすぎて作図出来ません", the refusals of OK's work), for hdim.exe and rdim.exe: the box stays until it is
 #    answered, then the command ends as Cancel with exit code 0, the host's file byte for
 #    byte and the settings file unchanged;
 #  - a position saved partly off the screen opens wholly inside the work area, also with
@@ -122,7 +122,13 @@ for command in "hdim|Vemra－水平寸法線の作図|1|寸法値と水平線と
   else
     points=("0 0" "3640 0") zero=("10 0" "10 0") first_prefix="R"
   fi
+  # Every box of ours goes through one path of the dialog (TDimDialog::Tell, unit-tested):
+  # here one of each kind of control, a list, a number that is none, one out of range, a
+  # radio group, the strip of a row's options, and the text gap whose caption is the kind's
+  # own; then every kind of box beside the checks.
   while IFS='|' read -r message change; do
+    [[ $change =~ ^(select\ StartMark|settext\ MarkScale\ x|settext\ ArrowAngle\ 180|check\ ZeroShowNo|settext\ OverallDistance|settext\ TextGap) ]] ||
+      continue
     read -r -a words <<<"$change"
     close_during_box "check" "$message" "${points[@]}" -- "${words[@]}"
   done < <(checks_of "$linear" "$gap_caption")
