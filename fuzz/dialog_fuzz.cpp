@@ -123,7 +123,7 @@ void CheckPane(const TPreview& p) {
     CheckPaint(p.List, fit, area);
     const double side = std::min(kPaneWidth, kPaneHeight) * 45 / 100;
     TDrawFit near;
-    if (FitDetail(p.Detail, fit, side, near))
+    if (FitDetail(p.Detail, fit, side, kDigitShare, near))
         CheckPaint(p.List, near,
                    TPaintArea{kPaneWidth - side, kPaneHeight - side, kPaneWidth, kPaneHeight, kGuard, 96});
 }
